@@ -1,0 +1,32 @@
+#include "core/GameSession.h"
+
+#include "core/GameComponents.h"
+#include "core/SceneName.h"
+#include "core/Utils.h"
+
+namespace Vexel {
+
+GameSession::GameSession(GameSessionOptions options) {
+    platform::EngineServices services;
+    services.resources = std::make_unique<platform::Resources>(options.dataDir);
+    services.random = std::make_unique<platform::RandomSource>(
+        options.seed ? platform::RandomSource(*options.seed) : platform::RandomSource::FromEntropy());
+    services.preferences = std::move(options.preferences);
+    services.device = options.device;
+    engine_ = std::make_unique<platform::Engine>(std::move(services));
+    if (options.clockStart) {
+        platform::Engine* engine = engine_.get();
+        engine_->SetClock(std::make_unique<platform::GameTimeClock>(*options.clockStart,
+                                                                    [engine] { return engine->Time(); }));
+    }
+    stats_ = &engine_->AddModule(std::make_unique<platform::RunStats>());
+    RegisterGameComponents(engine_->registry());
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::Start() { engine_->LoadSceneNow(Utils::GetNameFromEnum(SceneName::Start).value()); }
+
+void GameSession::Step(double deltaTime) { engine_->Step(deltaTime); }
+
+}  // namespace Vexel
