@@ -3,6 +3,7 @@
 #include "core/GameComponents.h"
 #include "core/SceneName.h"
 #include "core/Utils.h"
+#include "platform/SqlitePreferenceStore.h"
 
 namespace Vexel {
 
@@ -11,7 +12,7 @@ GameSession::GameSession(GameSessionOptions options) {
     services.resources = std::make_unique<platform::Resources>(options.dataDir);
     services.random = std::make_unique<platform::RandomSource>(
         options.seed ? platform::RandomSource(*options.seed) : platform::RandomSource::FromEntropy());
-    services.preferences = std::move(options.preferences);
+    if (options.saveDir) services.preferences = platform::SqlitePreferenceStore::Open(*options.saveDir / SaveFileName);
     services.device = options.device;
     engine_ = std::make_unique<platform::Engine>(std::move(services));
     if (options.clockStart) {

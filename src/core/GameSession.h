@@ -14,8 +14,8 @@ namespace Vexel {
 
 struct GameSessionOptions {
     std::filesystem::path dataDir = SALON_DEFAULT_DATA_DIR;
-    // The player's preference store; none runs without saved state.
-    std::unique_ptr<platform::PreferenceStore> preferences;
+    // Folder of the player's preference store; none runs without saved state.
+    std::optional<std::filesystem::path> saveDir;
     // A seed makes the run repeatable: the random source and the "cryptographic" bytes follow it.
     std::optional<uint64_t> seed;
     // When set, the wall clock starts there and follows game time instead of the real clock.
@@ -29,6 +29,9 @@ class GameSession {
 public:
     static constexpr double FrameSeconds = 1.0 / 60.0;
 
+    static constexpr const char* SaveFileName = "preferences.sqlite";
+
+    // Throws platform::PreferenceStoreError when the save folder cannot hold a store.
     explicit GameSession(GameSessionOptions options);
     ~GameSession();
 

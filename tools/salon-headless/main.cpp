@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
 
     Vexel::GameSessionOptions session;
     session.dataDir = options.data;
+    session.saveDir = saveDir;
     session.seed = options.seed;
     if (options.seed) session.clockStart = platform::DateTime::FromParts(2026, 1, 1, 9, 0, 0);
     Vexel::GameSession game(std::move(session));
