@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -102,7 +103,14 @@ int main(int argc, char** argv) {
     session.saveDir = saveDir;
     session.seed = options.seed;
     if (options.seed) session.clockStart = platform::DateTime::FromParts(2026, 1, 1, 9, 0, 0);
-    Vexel::GameSession game(std::move(session));
+    std::unique_ptr<Vexel::GameSession> gameSession;
+    try {
+        gameSession = std::make_unique<Vexel::GameSession>(std::move(session));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "salon-headless: %s\n", error.what());
+        return 1;
+    }
+    Vexel::GameSession& game = *gameSession;
     game.Start();
     long frames = 0;
     for (; frames < options.frames; ++frames) game.Step(options.dt);
