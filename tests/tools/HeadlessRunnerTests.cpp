@@ -57,7 +57,12 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, HeadlessLoading,
                          ::testing::Values(StepCase{"0.0166667", 300, 100, "Main"}, StepCase{"0.0333", 300, 100, "Main"},
                                            StepCase{"0.0333", 60, 59, "Loading"},
                                            StepCase{"0.00833", 151, 50, "Loading"},
-                                           StepCase{"0.00833", 400, 100, "Main"}));
+                                           StepCase{"0.00833", 400, 100, "Main"}),
+                         [](const auto& info) {
+                             std::string dt = info.param.dt;
+                             std::erase(dt, '.');
+                             return "dt" + dt + "_frames" + std::to_string(info.param.frames);
+                         });
 
 TEST(HeadlessRunner, SecondsAreGameTimeAndBadOptionsFail) {
     RunResult run = Headless("--seconds 1 --dt 0.1");
