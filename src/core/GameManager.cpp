@@ -1,0 +1,53 @@
+#include "core/GameManager.h"
+
+#include <stdexcept>
+
+#include "core/SceneName.h"
+#include "core/ScenesManager.h"
+#include "core/TaskManager.h"
+#include "core/TextParse.h"
+#include "core/Utils.h"
+#include "goals/DataExchangeCenter.h"
+#include "platform/Engine.h"
+#include "platform/FieldReader.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+namespace Vexel {
+
+void GameManager::LoadFields(platform::FieldReader& fields) {
+    fields.Read("IsDebug", IsDebug);
+    fields.ReadSprites("Hair", Hair);
+}
+
+void GameManager::OnCreate() {
+    // The order is binding: each step may use what the earlier ones built (the player state reads
+    // the tables, the tutorial's fresh-game wipe reloads the player state, and the components
+    // attached here use the managers from their first frame on). Steps of managers that do not
+    // exist yet are absent: the tables (after keeping the object), the player state, the sound
+    // manager (after the scene switcher), the window manager, the achievement book and the
+    // tutorial (after the task manager), and the badge system (before the first scene load).
+    instance_ = this;
+    OnMessage("OnDebug", [this](const std::any& argument) { OnDebug(std::any_cast<std::string>(argument)); });
+    dataCenter_ = &gameObject().AddComponent<DataExchangeCenter>();
+    engine().DontDestroyOnLoad(gameObject());
+    ScenesManager::Build();
+    TaskManager::Build();
+    ScenesManager::Instance()->LoadScene(Utils::GetNameFromEnum(SceneName::Main).value());
+}
+
+void GameManager::OnUpdate() {}
+
+void GameManager::OnPause(bool paused) {}
+
+void GameManager::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+    dataCenter_ = nullptr;
+}
+
+void GameManager::OnDebug(const std::string& text) {
+    IsDebug = ParseFlag(text);
+    platform::Log::Info(std::string("应用debug设置") + (IsDebug ? "True" : "False"));
+}
+
+}  // namespace Vexel

@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Bean.h"
+#include "core/Notify.h"
+#include "core/NotifyBody.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Resources.h"
+
+namespace Vexel {
+
+class DataExchangeCenter;
+
+// The start-up component on the one object of the scene "Start": builds every manager in a
+// fixed order, keeps its object for the whole run, owns the debug flag and the three game-wide
+// events, forwards frames to the window manager and saves on pause and at the end.
+class GameManager : public platform::Component {
+public:
+    using DataNotify = platform::Event<Notify, const NotifyBody*>;
+    using DataModify = platform::Event<Bean, const std::string&>;
+    using LanguageModify = platform::Event<>;
+
+    static GameManager* Instance() { return instance_; }
+    static DataExchangeCenter* DataCenter() { return dataCenter_; }
+
+    bool IsDebug = false;
+    std::vector<std::shared_ptr<const platform::Sprite>> Hair;
+
+    DataNotify NotifyHandle;
+    DataModify DataModifyHandle;
+    LanguageModify LanguageModifyHandle;
+
+    void OnNotify(Notify id, const NotifyBody* body) { NotifyHandle.Raise(id, body); }
+    void OnDataModify(Bean id, const std::string& value) { DataModifyHandle.Raise(id, value); }
+    void OnLanguageModify() { LanguageModifyHandle.Raise(); }
+
+    // Sets the debug flag from "true" or "false" (any letter case, white space ignored); any
+    // other text is a format error and leaves the flag as it was.
+    void OnDebug(const std::string& text);
+
+    void LoadFields(platform::FieldReader& fields) override;
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnPause(bool paused) override;
+    void OnDestroy() override;
+
+private:
+    static inline GameManager* instance_ = nullptr;
+    static inline DataExchangeCenter* dataCenter_ = nullptr;
+};
+
+}  // namespace Vexel

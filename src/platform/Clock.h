@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+
+#include "platform/DateTime.h"
+
+namespace platform {
+
+// The local wall clock. The game reads "now" only through this, so tests and the headless
+// runner decide what time it is.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual DateTime Now() const = 0;
+    DateTime Today() const { return Now().Date(); }
+};
+
+class SystemClock final : public Clock {
+public:
+    DateTime Now() const override;
+};
+
+// A clock that only moves when told to.
+class ManualClock final : public Clock {
+public:
+    explicit ManualClock(DateTime start) : now_(start) {}
+    DateTime Now() const override { return now_; }
+    void Set(DateTime now) { now_ = now; }
+    void Advance(double seconds) { now_ = now_.AddSeconds(seconds); }
+
+private:
+    DateTime now_;
+};
+
+// Wall time that follows the game's own time: a fixed start plus the seconds the game has run.
+// Deterministic runs (headless, scenarios) use it.
+class GameTimeClock final : public Clock {
+public:
+    GameTimeClock(DateTime start, std::function<double()> gameSeconds)
+        : start_(start), gameSeconds_(std::move(gameSeconds)) {}
+    DateTime Now() const override { return start_.AddSeconds(gameSeconds_()); }
+
+private:
+    DateTime start_;
+    std::function<double()> gameSeconds_;
+};
+
+}  // namespace platform

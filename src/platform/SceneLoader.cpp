@@ -1,0 +1,164 @@
+#include "platform/SceneLoader.h"
+
+#include <set>
+
+#include "platform/Engine.h"
+#include "platform/FieldReader.h"
+
+namespace platform {
+namespace {
+const std::set<std::string, std::less<>> ObjectKeys = {"name", "active", "tag", "layer", "position",
+                                                       "scale", "rotation", "components", "children"};
+
+std::string Join(const std::vector<std::string>& items) {
+    std::string text;
+    for (auto& item : items) text += (text.empty() ? "'" : ", '") + item + "'";
+    return text;
+}
+}  // namespace
+
+GameObject& SceneLoader::BuildObject(const nlohmann::json& data, GameObject* parent, const std::string& file,
+                                     std::vector<PendingFields>& pending) {
+    if (!data.is_object() || !data.contains("name") || !data["name"].is_string()) {
+        throw SceneDataError(file + ": every object needs a \"name\" text" +
+                             (parent ? " (under '" + parent->Path() + "')" : std::string()));
+    }
+    GameObject& object = engine_.CreateObject(data["name"].get<std::string>(), parent);
+    try {
+        BuildInto(object, data, file, pending);
+    } catch (...) {
+        if (!parent) engine_.DiscardBuilt(object);
+        throw;
+    }
+    return object;
+}
+
+void SceneLoader::BuildInto(GameObject& object, const nlohmann::json& data, const std::string& file,
+                            std::vector<PendingFields>& pending) {
+    const std::string where = file + ": object '" + object.Path() + "'";
+    auto& kinds = engine_.registry().TransformKinds();
+    for (auto& [key, value] : data.items()) {
+        if (!ObjectKeys.contains(key) && !kinds.contains(key)) {
+            throw SceneDataError(where + ": unknown key '" + key + "'");
+        }
+    }
+    const nlohmann::json* transformFields = nullptr;
+    nlohmann::json plainTransform = nlohmann::json::object();
+    for (auto& [key, factory] : kinds) {
+        if (data.contains(key)) {
+            object.SetTransform(factory(object));
+            transformFields = &data[key];
+        }
+    }
+    if (!transformFields) {
+        for (const char* key : {"position", "scale", "rotation"}) {
+            if (data.contains(key)) plainTransform[key] = data[key];
+        }
+        transformFields = &plainTransform;
+    }
+    FieldReader transformReader(*transformFields, engine_.resources(), [](std::string_view) { return nullptr; },
+                                where + " transform");
+    object.transform().LoadFields(transformReader);
+    if (auto unread = transformReader.UnreadFields(); !unread.empty()) {
+        throw SceneDataError(where + ": unknown transform field(s) " + Join(unread));
+    }
+
+    try {
+        if (data.contains("active")) {
+            if (!data["active"].is_boolean()) throw SceneDataError(where + ": \"active\" must be true or false");
+            object.SetActive(data["active"].get<bool>());
+        }
+        if (data.contains("tag")) object.tag = data["tag"].get<std::string>();
+        if (data.contains("layer")) object.layer = data["layer"].get<int>();
+    } catch (const nlohmann::json::exception& error) {
+        throw SceneDataError(where + ": " + error.what());
+    }
+
+    if (data.contains("components")) {
+        for (auto& entry : data["components"]) {
+            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+                throw SceneDataError(where + ": every component needs a \"type\" text");
+            }
+            const auto& type = entry["type"].get_ref<const std::string&>();
+            auto* factory = engine_.registry().Find(type);
+            if (!factory) throw SceneDataError(where + ": unknown component type '" + type + "'");
+            Component& component = (*factory)(object);
+            pending.push_back({&component, &entry, where + " component '" + type + "'"});
+        }
+    }
+    if (data.contains("children")) {
+        for (auto& child : data["children"]) BuildObject(child, &object, file, pending);
+    }
+}
+
+void SceneLoader::LoadAllFields(const std::vector<GameObject*>& tops, std::vector<PendingFields>& pending) {
+    auto resolve = [&tops](std::string_view path) -> GameObject* {
+        const size_t slash = path.find('/');
+        const std::string_view first = path.substr(0, slash);
+        for (GameObject* top : tops) {
+            if (top->name() == first) {
+                return slash == std::string_view::npos ? top : top->FindChild(path.substr(slash + 1));
+            }
+        }
+        return nullptr;
+    };
+    for (auto& p : pending) {
+        FieldReader reader(*p.fields, engine_.resources(), resolve, p.where);
+        try {
+            p.component->LoadFields(reader);
+        } catch (const SceneDataError&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw SceneDataError(p.where + ": " + error.what());
+        }
+        if (auto unread = reader.UnreadFields(); !unread.empty()) {
+            throw SceneDataError(p.where + ": unknown field(s) " + Join(unread));
+        }
+    }
+}
+
+std::vector<GameObject*> SceneLoader::BuildScene(std::string_view text, const std::string& file) {
+    nlohmann::json scene;
+    try {
+        scene = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw SceneDataError(file + ": not valid JSON: " + error.what());
+    }
+    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
+        throw SceneDataError(file + ": a scene needs an \"objects\" list");
+    }
+    std::vector<GameObject*> tops;
+    std::vector<PendingFields> pending;
+    {
+        Engine::BuildScope building(engine_);
+        try {
+            for (auto& data : scene["objects"]) tops.push_back(&BuildObject(data, nullptr, file, pending));
+            LoadAllFields(tops, pending);
+        } catch (...) {
+            for (GameObject* top : tops) engine_.DiscardBuilt(*top);
+            throw;
+        }
+    }
+    for (GameObject* top : tops) engine_.ActivateTree(*top, false);
+    return tops;
+}
+
+GameObject& SceneLoader::BuildTemplate(const nlohmann::json& root, const std::string& file, GameObject* parent) {
+    std::vector<PendingFields> pending;
+    GameObject* top = nullptr;
+    {
+        Engine::BuildScope building(engine_);
+        try {
+            top = &BuildObject(root, nullptr, file, pending);
+            LoadAllFields({top}, pending);
+        } catch (...) {
+            if (top) engine_.DiscardBuilt(*top);
+            throw;
+        }
+        if (parent) top->transform().SetParent(&parent->transform(), false);
+    }
+    engine_.ActivateTree(*top, true);
+    return *top;
+}
+
+}  // namespace platform

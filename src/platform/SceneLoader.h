@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+class Component;
+class Engine;
+class GameObject;
+
+// Builds object trees from scene and template data:
+//   { "name": "Slider", "active": true, "tag": "", "layer": 0,
+//     "position": [x, y, z], "scale": [x, y, z], "rotation": degrees,   (or a transform kind: "rect": {...})
+//     "components": [ { "type": "SceneLoading", <fields> } ],
+//     "children": [ ... ] }
+// A scene file is { "objects": [ <object>, ... ] }; a template file is one object.
+// References to other objects are slash paths whose first segment names a top object of the same
+// scene or the template's root. All fields are read before any lifecycle call.
+class SceneLoader {
+public:
+    explicit SceneLoader(Engine& engine) : engine_(engine) {}
+
+    std::vector<GameObject*> BuildScene(std::string_view text, const std::string& file);
+    GameObject& BuildTemplate(const nlohmann::json& root, const std::string& file, GameObject* parent);
+
+private:
+    struct PendingFields {
+        Component* component;
+        const nlohmann::json* fields;
+        std::string where;
+    };
+
+    GameObject& BuildObject(const nlohmann::json& data, GameObject* parent, const std::string& file,
+                            std::vector<PendingFields>& pending);
+    void BuildInto(GameObject& object, const nlohmann::json& data, const std::string& file,
+                   std::vector<PendingFields>& pending);
+    void LoadAllFields(const std::vector<GameObject*>& tops, std::vector<PendingFields>& pending);
+
+    Engine& engine_;
+};
+
+}  // namespace platform

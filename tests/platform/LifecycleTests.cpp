@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/FieldReader.h"
+#include "platform/Log.h"
+#include "support/EngineFixture.h"
+
+using namespace platform;
+
+namespace {
+std::vector<std::string> journal;
+
+// Writes every lifecycle call into the journal as "<id>.<call>".
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string id_ = "?") : id(std::move(id_)) {}
+    std::string id;
+    Handle<GameObject> spawnOnUpdate;  // unused unless a test sets it
+    std::function<void(Recorder&)> onUpdate;
+
+    void LoadFields(FieldReader& fields) override { fields.Read("id", id); }
+    void OnCreate() override { journal.push_back(id + ".create"); }
+    void OnEnable() override { journal.push_back(id + ".enable"); }
+    void OnStart() override { journal.push_back(id + ".start"); }
+    void OnUpdate() override {
+        journal.push_back(id + ".update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void OnLateUpdate() override { journal.push_back(id + ".late"); }
+    void OnEndOfFrame() override { journal.push_back(id + ".end"); }
+    void OnDisable() override { journal.push_back(id + ".disable"); }
+    void OnDestroy() override { journal.push_back(id + ".destroy"); }
+};
+
+class LifecycleTest : public testsupport::EngineFixture {
+protected:
+    LifecycleTest() {
+        journal.clear();
+        engine().registry().Register<Recorder>("Recorder");
+    }
+    Recorder& Make(const std::string& id, GameObject* parent = nullptr) {
+        return engine().CreateObject(id, parent).AddComponent<Recorder>(id);
+    }
+};
+
+TEST_F(LifecycleTest, SceneObjectsAreAllCreatedBeforeAnyStartsAndFramesRunInOrder) {
+    WriteData("Scenes/Two.json", R"({"objects": [
+        {"name": "A", "components": [{"type": "Recorder", "id": "A"}]},
+        {"name": "B", "components": [{"type": "Recorder", "id": "B"}]}]})");
+    engine().LoadSceneNow("Two");
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.create", "A.enable", "B.create", "B.enable"}));
+    journal.clear();
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.start", "B.start", "A.update", "B.update", "A.late", "B.late",
+                                                 "A.end", "B.end"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsOnTheNextFrameNeverInsideItsCreator) {
+    Recorder& parent = Make("P");
+    bool spawned = false;
+    parent.onUpdate = [&](Recorder&) {
+        if (spawned) return;
+        spawned = true;
+        Make("C");
+        journal.push_back("after-add");
+    };
+    Frames(1);
+    auto created = std::find(journal.begin(), journal.end(), "C.create");
+    auto after = std::find(journal.begin(), journal.end(), "after-add");
+    ASSERT_NE(created, journal.end());
+    EXPECT_LT(created, after);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "C.start"), 0);
+    journal.clear();
+    Frames(1);
+    EXPECT_EQ(journal.front(), "C.start");  // starts come before the frame's updates
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "C.start"), 1);
+}
+
+TEST_F(LifecycleTest, InactiveSceneObjectIsCreatedOnFirstActivationButTemplatesAreCreatedAtOnce) {
+    WriteData("Scenes/Hidden.json", R"({"objects": [
+        {"name": "H", "active": false, "components": [{"type": "Recorder", "id": "H"}]}]})");
+    WriteData("Prefabs/Cell.json", R"({"name": "Cell", "active": false,
+        "components": [{"type": "Recorder", "id": "T"}]})");
+    engine().LoadSceneNow("Hidden");
+    EXPECT_TRUE(journal.empty());
+    Frames(2);
+    EXPECT_TRUE(journal.empty());
+    engine().FindByName("H", true)->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"H.create", "H.enable"}));
+    journal.clear();
+    GameObject* cell = engine().Instantiate("Prefabs/Cell");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"T.create"}));
+}
+
+TEST_F(LifecycleTest, DestroyClearsHandlesAtOnceAndFreesAtTheEndOfTheFrame) {
+    Recorder& parent = Make("P");
+    Recorder& child = Make("C", &parent.gameObject());
+    Handle<GameObject> parentHandle = parent.gameObject().handle();
+    Handle<Recorder> childHandle = child;
+    Frames(1);
+    journal.clear();
+    parent.onUpdate = [&](Recorder& self) {
+        engine().Destroy(self.gameObject());
+        EXPECT_FALSE(parentHandle);
+        EXPECT_FALSE(childHandle);
+        self.id = "P";  // still safe to touch until the end of the frame
+        journal.push_back("after-destroy");
+    };
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"P.update", "after-destroy", "P.disable", "P.destroy",
+                                                 "C.disable", "C.destroy"}));
+    EXPECT_TRUE(engine().Roots().empty());
+}
+
+TEST_F(LifecycleTest, DestroyingFromInsideOnDestroyIsFinishedInTheSameFrame) {
+    Recorder& a = Make("A");
+    Recorder& b = Make("B");
+    struct Chain : Component {
+        Handle<GameObject> next;
+        void OnDestroy() override {
+            if (next) engine().Destroy(*next);
+        }
+    };
+    a.gameObject().AddComponent<Chain>().next = b.gameObject().handle();
+    Frames(1);
+    engine().Destroy(a.gameObject());
+    Frames(1);
+    EXPECT_TRUE(engine().Roots().empty());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "B.destroy"), journal.end());
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndStopsPerFrameCalls) {
+    Recorder& parent = Make("P");
+    Make("C", &parent.gameObject());
+    Frames(1);
+    journal.clear();
+    parent.gameObject().SetActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"P.disable", "C.disable"}));
+    journal.clear();
+    Frames(1);
+    EXPECT_TRUE(journal.empty());
+    parent.gameObject().SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"P.enable", "C.enable"}));
+}
+
+TEST_F(LifecycleTest, AFailingCallIsLoggedAndTheFrameGoesOn) {
+    Recorder& bad = Make("Bad");
+    Make("Good");
+    bad.onUpdate = [](Recorder&) { throw std::runtime_error("boom"); };
+    LogCapture log;
+    Frames(1);
+    EXPECT_TRUE(log.Contains("boom"));
+    EXPECT_TRUE(log.Contains("'Bad'"));
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Good.update"), journal.end());
+    EXPECT_EQ(engine().ErrorCount(), 1u);
+}
+
+TEST_F(LifecycleTest, MessagesReachEveryRegisteredComponentOfTheObjectOnly) {
+    GameObject& target = engine().CreateObject("T");
+    GameObject& other = engine().CreateObject("O");
+    std::vector<std::string> got;
+    auto& first = target.AddComponent<Recorder>();
+    auto& second = target.AddComponent<Recorder>();
+    auto& elsewhere = other.AddComponent<Recorder>();
+    first.OnMessage("Init", [&](const std::any&) { got.push_back("first"); });
+    second.OnMessage("Init", [&](const std::any& arg) { got.push_back(std::any_cast<std::string>(arg)); });
+    elsewhere.OnMessage("Init", [&](const std::any&) { got.push_back("elsewhere"); });
+    target.SendMessage("Init", std::string("second"));
+    target.SendMessage("NobodyListens");
+    EXPECT_EQ(got, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(LifecycleTest, SceneLoadReplacesEverythingButTheKeptObject) {
+    WriteData("Scenes/One.json", R"({"objects": [{"name": "Keep", "components": [{"type": "Recorder", "id": "K"}]},
+                                                 {"name": "Drop", "components": [{"type": "Recorder", "id": "D"}]}]})");
+    WriteData("Scenes/Two.json", R"({"objects": [{"name": "New", "components": [{"type": "Recorder", "id": "N"}]}]})");
+    engine().LoadSceneNow("One");
+    engine().DontDestroyOnLoad(*engine().FindByName("Keep"));
+    engine().LoadScene("Two");
+    journal.clear();
+    Frames(1);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "D.destroy"), journal.end());
+    EXPECT_EQ(std::find(journal.begin(), journal.end(), "K.destroy"), journal.end());
+    EXPECT_NE(engine().FindByName("Keep"), nullptr);
+    EXPECT_NE(engine().FindByName("New"), nullptr);
+    EXPECT_EQ(engine().FindByName("Drop"), nullptr);
+    EXPECT_EQ(engine().ActiveScene(), "Two");
+    EXPECT_EQ(engine().LoadedScenes(), (std::vector<std::string>{"One", "Two"}));
+}
+
+TEST_F(LifecycleTest, ShutdownRunsTheDestructionCallsOfKeptObjectsToo) {
+    Recorder& kept = Make("K");
+    engine().DontDestroyOnLoad(kept.gameObject());
+    Frames(1);
+    engine().Shutdown();
+    EXPECT_EQ(journal.back(), "K.destroy");
+}
+
+}  // namespace
