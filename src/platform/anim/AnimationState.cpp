@@ -79,6 +79,8 @@ void AnimationState::ClearTracks() {
     for (size_t track = 0; track < tracks_.size(); ++track) ClearTrack(int(track));
 }
 
+void AnimationState::Reset() { tracks_.clear(); }
+
 std::shared_ptr<TrackEntry> AnimationState::Current(int track) const {
     if (track < 0 || size_t(track) >= tracks_.size()) return nullptr;
     return tracks_[size_t(track)].current;
@@ -101,7 +103,8 @@ void AnimationState::Step(float dt) {
 }
 
 void AnimationState::StepTrack(int track, double delta) {
-    for (;;) {
+    // Callbacks may reset the whole state: look the track up afresh each time round.
+    while (size_t(track) < tracks_.size()) {
         std::shared_ptr<TrackEntry> entry = tracks_[size_t(track)].current;
         if (!entry || entry->placedDuringStep_) return;
         if (entry->wait_ > 0) {
@@ -165,15 +168,23 @@ void AnimationState::HandOver(int track) {
     Report(*finished, &TrackEntry::onEnd, onEnd);
 }
 
-void AnimationState::Report(TrackEntry& entry, TrackEntry::Callback TrackEntry::*own, const TrackEntry::Callback& all) {
-    // Copies: a callback may replace itself or the state-wide one while it runs.
+bool AnimationState::Silenced() const {
+    if (!owner_) return false;
+    std::shared_ptr<const Liveness> owner = owner_->lock();
+    return !owner || !owner->alive;
+}
+
+void AnimationState::Report(TrackEntry& entry, TrackEntry::Callback TrackEntry::*own, const Event<TrackEntry&>& all) {
+    if (Silenced()) return;
+    // A copy: the callback may replace itself while it runs.
     if (TrackEntry::Callback callback = entry.*own) callback(entry);
-    if (TrackEntry::Callback callback = all) callback(entry);
+    if (!Silenced()) all.Raise(entry);
 }
 
 void AnimationState::ReportEvent(TrackEntry& entry, const AnimationEvent& event) {
+    if (Silenced()) return;
     if (TrackEntry::EventCallback callback = entry.onEvent) callback(entry, event);
-    if (TrackEntry::EventCallback callback = onEvent) callback(entry, event);
+    if (!Silenced()) onEvent.Raise(entry, event);
 }
 
 }  // namespace platform

@@ -1,10 +1,13 @@
 #pragma once
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Event.h"
+#include "platform/Handle.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/anim/TrackEntry.h"
 
@@ -27,11 +30,17 @@ class AnimationState {
 public:
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
 
+    // Nothing is reported any more once `owner` is destroyed, even later in the same step.
+    void ReportWhileAlive(const Trackable& owner) { owner_ = owner.Watch(); }
+
     std::shared_ptr<TrackEntry> SetAnimation(int track, std::string_view name, bool loop);
     std::shared_ptr<TrackEntry> AddAnimation(int track, std::string_view name, bool loop, float delay = 0);
     // The current entry ends; queued ones are dropped unreported.
     void ClearTrack(int track);
     void ClearTracks();
+    // Drops every entry, and with them their callbacks, without reporting anything: a
+    // re-initialised or destroyed skeleton. State-wide subscriptions stay.
+    void Reset();
 
     // None when the track is empty.
     std::shared_ptr<TrackEntry> Current(int track) const;
@@ -43,12 +52,12 @@ public:
 
     void Step(float dt);
 
-    // State-wide callbacks, for every entry on every track, after the entry's own.
-    TrackEntry::Callback onStart;
-    TrackEntry::Callback onInterrupt;
-    TrackEntry::Callback onEnd;
-    TrackEntry::Callback onComplete;
-    TrackEntry::EventCallback onEvent;
+    // State-wide reports, for every entry on every track, after the entry's own callback.
+    Event<TrackEntry&> onStart;
+    Event<TrackEntry&> onInterrupt;
+    Event<TrackEntry&> onEnd;
+    Event<TrackEntry&> onComplete;
+    Event<TrackEntry&, const AnimationEvent&> onEvent;
 
 private:
     struct Track {
@@ -59,13 +68,15 @@ private:
     std::shared_ptr<TrackEntry> Create(int track, std::string_view name, bool loop);
     Track& Ensure(int track);
     bool IsCurrent(int track, const TrackEntry& entry) const;
+    bool Silenced() const;
     void StepTrack(int track, double delta);
     bool Advance(const std::shared_ptr<TrackEntry>& entry, double target);
     void HandOver(int track);
-    void Report(TrackEntry& entry, TrackEntry::Callback TrackEntry::*own, const TrackEntry::Callback& all);
+    void Report(TrackEntry& entry, TrackEntry::Callback TrackEntry::*own, const Event<TrackEntry&>& all);
     void ReportEvent(TrackEntry& entry, const AnimationEvent& event);
 
     std::shared_ptr<const SkeletonData> data_;
+    std::optional<std::weak_ptr<const Liveness>> owner_;
     std::vector<Track> tracks_;
     float timeScale_ = 1;
     bool stepping_ = false;

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Resources.h"
+
 namespace platform {
 namespace {
 
@@ -67,6 +69,14 @@ SkeletonData SkeletonData::FromJson(std::string name, const nlohmann::json& valu
     for (const auto& [animation, entry] : value["animations"].items())
         data.animations_.push_back(ReadAnimation(skeleton, animation, entry));
     return data;
+}
+
+std::shared_ptr<const SkeletonData> SkeletonData::Load(const Resources& resources, std::string_view name) {
+    std::optional<std::string> text = resources.LoadText("Skeletons/" + std::string(name));
+    if (!text) return nullptr;
+    nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
+    if (value.is_discarded()) Fail(std::string(name), "not valid JSON");
+    return std::make_shared<const SkeletonData>(FromJson(std::string(name), value));
 }
 
 bool SkeletonData::HasSkin(std::string_view skin) const {

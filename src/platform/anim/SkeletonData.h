@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "platform/Math.h"
 
 namespace platform {
+
+class Resources;
 
 // A named moment inside an animation that game code listens for.
 struct AnimationEvent {
@@ -37,6 +40,9 @@ class SkeletonData {
 public:
     // Throws std::invalid_argument naming the skeleton and the faulty entry.
     static SkeletonData FromJson(std::string name, const nlohmann::json& value);
+    // Reads "Skeletons/<name>"; none when it is missing. Throws std::invalid_argument when the
+    // file is there but not a skeleton.
+    static std::shared_ptr<const SkeletonData> Load(const Resources& resources, std::string_view name);
 
     const std::string& Name() const { return name_; }
     Vec2 Size() const { return size_; }

@@ -10,7 +10,7 @@ PathRequest PathService::Request(Vec3 start, Vec3 goal, Callback callback) {
     return PathRequest(job);
 }
 
-void PathService::Step() {
+void PathService::Deliver() {
     std::deque<std::shared_ptr<PathRequest::Job>> due;
     due.swap(jobs_);
     for (const std::shared_ptr<PathRequest::Job>& job : due) {
@@ -22,6 +22,12 @@ void PathService::Step() {
         callback(graph_ ? graph_->FindPath(job->start, job->goal) : PathResult{true, {}});
     }
 }
+
+void PathService::Step(FramePhase phase, double) {
+    if (phase == FramePhase::AfterUpdate) Deliver();
+}
+
+void PathService::OnSceneUnloading() { jobs_.clear(); }
 
 size_t PathService::PendingCount() const {
     return size_t(std::count_if(jobs_.begin(), jobs_.end(), [](const auto& job) { return bool(job->callback); }));

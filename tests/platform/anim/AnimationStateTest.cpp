@@ -23,7 +23,7 @@ std::shared_ptr<const SkeletonData> TestSkeleton() {
 class AnimationStateTest : public testing::Test {
 protected:
     AnimationStateTest() : state(TestSkeleton()) {
-        state.onComplete = [this](TrackEntry& e) { log.push_back("all complete " + e.Name()); };
+        allComplete = state.onComplete.Subscribe([this](TrackEntry& e) { log.push_back("all complete " + e.Name()); });
     }
 
     std::shared_ptr<TrackEntry> Watch(std::shared_ptr<TrackEntry> entry) {
@@ -38,6 +38,7 @@ protected:
     std::vector<std::string> Take() { return std::exchange(log, {}); }
 
     AnimationState state;
+    Subscription allComplete;
     std::vector<std::string> log;
 };
 
@@ -56,8 +57,7 @@ TEST_F(AnimationStateTest, LoopReportsEveryLoopAcrossOneBigStepAsAcrossSmallOnes
     EXPECT_FLOAT_EQ(entry->AnimationTime(), 0.5f);
 
     AnimationState small(TestSkeleton());
-    state.onComplete = nullptr;
-    small.onComplete = [this](TrackEntry& e) { log.push_back("all complete " + e.Name()); };
+    allComplete = small.onComplete.Subscribe([this](TrackEntry& e) { log.push_back("all complete " + e.Name()); });
     Watch(small.SetAnimation(0, "walk", true));
     for (int frame = 0; frame < 210; ++frame) small.Step(1.0f / 60);
     EXPECT_EQ(Take(), expected);
@@ -172,6 +172,24 @@ TEST_F(AnimationStateTest, ClearTrackEndsTheCurrentAndDropsTheQueue) {
     EXPECT_EQ(Take(), Reports{"end walk"});
     state.Step(5);
     EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(state.CurrentName(0), "");
+}
+
+TEST_F(AnimationStateTest, ResetDropsEverythingUnreportedButKeepsSubscriptions) {
+    Watch(state.SetAnimation(0, "walk", true));
+    Watch(state.AddAnimation(1, "sit", false));
+    state.Step(0.1f);
+    Take();
+    state.Reset();
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(state.CurrentName(0), "");
+    state.SetAnimation(0, "sit", false);
+    state.Step(1);
+    EXPECT_EQ(Take(), Reports{"all complete sit"});
+
+    state.SetAnimation(0, "sit", false)->onEnd = [&](TrackEntry&) { state.Reset(); };
+    state.AddAnimation(0, "walk", true);
+    state.Step(1);
     EXPECT_EQ(state.CurrentName(0), "");
 }
 

@@ -6,11 +6,11 @@
 #include <fstream>
 
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "platform/Log.h"
 #include "platform/anim/Skeleton.h"
-#include "platform/anim/SkeletonLibrary.h"
+#include "platform/Resources.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {
@@ -60,38 +60,20 @@ TEST(Skeleton, UnknownSkinKeepsTheCurrentOne) {
     EXPECT_EQ(skeleton.ScaleX(), 1);
 }
 
-class SkeletonLibraryTest : public testing::Test {
-protected:
-    SkeletonLibraryTest() : root(std::filesystem::temp_directory_path() / ("salon-skeletons-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(root / "Skeletons");
-        Write("train", R"({"animations": {"kaijin": {"duration": 2}}})");
-        Write("broken", R"({"animations": {"kaijin": {"duration": -1}}})");
-    }
-    ~SkeletonLibraryTest() override { std::filesystem::remove_all(root); }
-
-    void Write(const std::string& name, const std::string& text) { std::ofstream(root / "Skeletons" / (name + ".json")) << text; }
-
-    std::filesystem::path root;
-};
-
-TEST_F(SkeletonLibraryTest, LoadsEachSkeletonOnce) {
-    SkeletonLibrary library(root);
-    std::shared_ptr<const SkeletonData> train = library.Find("train");
+TEST(SkeletonData, LoadsByNameFromTheSkeletonFolder) {
+    testsupport::TempDir data;
+    std::filesystem::create_directories(data.path() / "Skeletons");
+    std::ofstream(data.path() / "Skeletons" / "train.json") << R"({"animations": {"kaijin": {"duration": 2}}})";
+    std::ofstream(data.path() / "Skeletons" / "broken.json") << R"({"animations": {"kaijin": {"duration": -1}}})";
+    std::ofstream(data.path() / "Skeletons" / "garbled.json") << R"({"animations": )";
+    Resources resources(data.path());
+    std::shared_ptr<const SkeletonData> train = SkeletonData::Load(resources, "train");
     ASSERT_NE(train, nullptr);
     EXPECT_EQ(train->Name(), "train");
-    std::filesystem::remove(root / "Skeletons" / "train.json");
-    EXPECT_EQ(library.Find("train"), train);
-}
-
-TEST_F(SkeletonLibraryTest, MissingBrokenOrEscapingNamesReadAsNone) {
-    SkeletonLibrary library(root);
-    LogCapture capture;
-    EXPECT_EQ(library.Find("ghost"), nullptr);
-    EXPECT_EQ(library.Find("broken"), nullptr);
-    EXPECT_EQ(library.Find("../Skeletons/train"), nullptr);
-    EXPECT_EQ(library.Find("/etc/passwd"), nullptr);
-    EXPECT_TRUE(capture.Contains("Skeleton not found: ghost"));
-    EXPECT_TRUE(capture.Contains("broken"));
+    EXPECT_EQ(SkeletonData::Load(resources, "ghost"), nullptr);
+    EXPECT_EQ(SkeletonData::Load(resources, "../Skeletons/train"), nullptr);
+    EXPECT_THROW(SkeletonData::Load(resources, "broken"), std::invalid_argument);
+    EXPECT_THROW(SkeletonData::Load(resources, "garbled"), std::invalid_argument);
 }
 
 }  // namespace

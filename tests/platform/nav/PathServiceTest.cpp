@@ -27,15 +27,15 @@ protected:
     std::vector<PathResult> results;
 };
 
-TEST_F(PathServiceTest, DeliversOnTheNextStepNeverInsideTheRequest) {
+TEST_F(PathServiceTest, DeliversOnTheNextDeliveryNeverInsideTheRequest) {
     PathRequest request = service.Request({1, 1}, {9, 9}, Record("a"));
     EXPECT_TRUE(delivered.empty());
     EXPECT_TRUE(request.Pending());
-    service.Step();
+    service.Deliver();
     ASSERT_EQ(delivered, std::vector<std::string>{"a"});
     EXPECT_EQ(results[0].waypoints, service.Graph()->FindPath({1, 1}, {9, 9}).waypoints);
     EXPECT_FALSE(request.Pending());
-    service.Step();
+    service.Deliver();
     EXPECT_EQ(delivered.size(), 1u);
 }
 
@@ -43,7 +43,7 @@ TEST_F(PathServiceTest, DeliversInRequestOrder) {
     PathRequest a = service.Request({1, 1}, {1, 2}, Record("a"));
     PathRequest b = service.Request({1, 1}, {9, 9}, Record("b"));
     PathRequest c = service.Request({1, 1}, {1, 3}, Record("c"));
-    service.Step();
+    service.Deliver();
     EXPECT_EQ(delivered, (std::vector<std::string>{"a", "b", "c"}));
 }
 
@@ -55,30 +55,30 @@ TEST_F(PathServiceTest, CancelledOrDroppedRequestsNeverCallBack) {
     replaced = service.Request({1, 1}, {9, 9}, Record("replacement"));
     EXPECT_FALSE(cancelled.Pending());
     EXPECT_EQ(service.PendingCount(), 1u);
-    service.Step();
+    service.Deliver();
     EXPECT_EQ(delivered, std::vector<std::string>{"replacement"});
 }
 
-TEST_F(PathServiceTest, CancelFromAnEarlierCallbackStopsALaterOneOfTheSameStep) {
+TEST_F(PathServiceTest, CancelFromAnEarlierCallbackStopsALaterOneOfTheSameDelivery) {
     PathRequest later;
     PathRequest first = service.Request({1, 1}, {9, 9}, [&](const PathResult&) {
         delivered.push_back("first");
         later.Cancel();
     });
     later = service.Request({1, 1}, {9, 9}, Record("later"));
-    service.Step();
+    service.Deliver();
     EXPECT_EQ(delivered, std::vector<std::string>{"first"});
 }
 
-TEST_F(PathServiceTest, RequestFromACallbackWaitsForTheFollowingStep) {
+TEST_F(PathServiceTest, RequestFromACallbackWaitsForTheFollowingDelivery) {
     PathRequest again;
     PathRequest first = service.Request({1, 1}, {9, 9}, [&](const PathResult&) {
         delivered.push_back("first");
         again = service.Request({9, 9}, {1, 1}, Record("again"));
     });
-    service.Step();
+    service.Deliver();
     EXPECT_EQ(delivered, std::vector<std::string>{"first"});
-    service.Step();
+    service.Deliver();
     EXPECT_EQ(delivered, (std::vector<std::string>{"first", "again"}));
 }
 
@@ -86,10 +86,10 @@ TEST_F(PathServiceTest, UnreachableOrNoFloorStillAnswersWithAnError) {
     service.SetGraph(std::make_shared<NavGraph>(std::vector<std::vector<Vec2>>{
         {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{5, 0}, {6, 0}, {6, 1}, {5, 1}}}));
     PathRequest unreachable = service.Request({0.5f, 0.5f}, {5.5f, 0.5f}, Record("unreachable"));
-    service.Step();
+    service.Deliver();
     service.SetGraph(nullptr);
     PathRequest noFloor = service.Request({0, 0}, {1, 1}, Record("no floor"));
-    service.Step();
+    service.Deliver();
     ASSERT_EQ(delivered, (std::vector<std::string>{"unreachable", "no floor"}));
     EXPECT_TRUE(results[0].error);
     EXPECT_TRUE(results[1].error);
