@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -94,7 +95,12 @@ TEST_P(RoutineTimingTest, WaitSecondsResumesOnTheFirstFrameAtOrAfterTheTime) {
 INSTANTIATE_TEST_SUITE_P(FrameRates, RoutineTimingTest,
                          ::testing::Values(FrameCase{1.0 / 60, 1.0, 60}, FrameCase{1.0 / 30, 1.0, 30},
                                            FrameCase{1.0 / 120, 0.5, 60}, FrameCase{0.1, 1.0, 10},
-                                           FrameCase{1.0 / 60, 0.0, 1}, FrameCase{1.0 / 60, -2.0, 1}));
+                                           FrameCase{1.0 / 60, 0.0, 1}, FrameCase{1.0 / 60, -2.0, 1}),
+                         [](const auto& info) {
+                             const FrameCase& c = info.param;
+                             return "dt" + std::to_string(int(std::lround(1 / c.dt))) + "fps_wait" +
+                                    (c.wait < 0 ? std::string("Negative") : std::to_string(int(c.wait * 1000)) + "ms");
+                         });
 
 Routine FrameSteps(std::vector<std::string>& log) {
     log.push_back("0");

@@ -1,0 +1,33 @@
+#include "core/GameSession.h"
+
+#include "core/GameComponents.h"
+#include "core/SceneName.h"
+#include "core/Utils.h"
+#include "platform/SqlitePreferenceStore.h"
+
+namespace Vexel {
+
+GameSession::GameSession(GameSessionOptions options) {
+    platform::EngineServices services;
+    services.resources = std::make_unique<platform::Resources>(options.dataDir);
+    services.random = std::make_unique<platform::RandomSource>(
+        options.seed ? platform::RandomSource(*options.seed) : platform::RandomSource::FromEntropy());
+    if (options.saveDir) services.preferences = platform::SqlitePreferenceStore::Open(*options.saveDir / SaveFileName);
+    services.device = options.device;
+    engine_ = std::make_unique<platform::Engine>(std::move(services));
+    if (options.clockStart) {
+        platform::Engine* engine = engine_.get();
+        engine_->SetClock(std::make_unique<platform::GameTimeClock>(*options.clockStart,
+                                                                    [engine] { return engine->Time(); }));
+    }
+    stats_ = &engine_->AddModule(std::make_unique<platform::RunStats>());
+    RegisterGameComponents(engine_->registry());
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::Start() { engine_->LoadSceneNow(Utils::GetNameFromEnum(SceneName::Start).value()); }
+
+void GameSession::Step(double deltaTime) { engine_->Step(deltaTime); }
+
+}  // namespace Vexel

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/DateTime.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
+#include "platform/RunStats.h"
+
+namespace Vexel {
+
+struct GameSessionOptions {
+    std::filesystem::path dataDir = SALON_DEFAULT_DATA_DIR;
+    // Folder of the player's preference store; none runs without saved state.
+    std::optional<std::filesystem::path> saveDir;
+    // A seed makes the run repeatable: the random source and the "cryptographic" bytes follow it.
+    std::optional<uint64_t> seed;
+    // When set, the wall clock starts there and follows game time instead of the real clock.
+    std::optional<platform::DateTime> clockStart;
+    platform::DeviceInfo device;
+};
+
+// One run of the game: the engine with its services, every component type registered and the
+// scene "Start" loaded. The desktop program, the headless runner and the tests drive it.
+class GameSession {
+public:
+    static constexpr double FrameSeconds = 1.0 / 60.0;
+
+    static constexpr const char* SaveFileName = "preferences.sqlite";
+
+    // Throws platform::PreferenceStoreError when the save folder cannot hold a store.
+    explicit GameSession(GameSessionOptions options);
+    ~GameSession();
+
+    void Start();
+    void Step(double deltaTime = FrameSeconds);
+    void SetPaused(bool paused) { engine_->SetPaused(paused); }
+    // Ends the run through the destruction calls (the final save).
+    void Quit() { engine_->Shutdown(); }
+
+    platform::Engine& engine() { return *engine_; }
+    platform::RunStats& stats() { return *stats_; }
+
+private:
+    std::unique_ptr<platform::Engine> engine_;
+    platform::RunStats* stats_;
+};
+
+}  // namespace Vexel

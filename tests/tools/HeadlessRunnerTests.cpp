@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#ifdef SALON_HEADLESS_BINARY
+namespace {
+
+struct RunResult {
+    int exitCode;
+    nlohmann::json report;
+};
+
+// Runs the headless runner and reads the JSON object on its last line of output.
+RunResult Headless(const std::string& arguments) {
+    const std::string command = std::string(SALON_HEADLESS_BINARY) + " --data " SALON_TEST_DATA_DIR " " + arguments +
+                                " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    EXPECT_NE(pipe, nullptr);
+    std::string output, line;
+    std::array<char, 4096> buffer;
+    while (fgets(buffer.data(), int(buffer.size()), pipe)) output += buffer.data();
+    const int status = pclose(pipe);
+    auto lastLine = output.find_last_of('\n', output.size() - 2);
+    line = output.substr(lastLine == std::string::npos ? 0 : lastLine + 1);
+    return {WEXITSTATUS(status), nlohmann::json::parse(line, nullptr, false)};
+}
+
+struct StepCase {
+    const char* dt;
+    int frames;
+    int loadingSteps;
+    const char* scene;
+};
+
+class HeadlessLoading : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(HeadlessLoading, ReportsTheScenesAndTheLoadingStepsAtEachFrameRate) {
+    const StepCase& c = GetParam();
+    RunResult run = Headless(std::string("--frames ") + std::to_string(c.frames) + " --dt " + c.dt);
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(run.report.is_object());
+    EXPECT_EQ(run.report["frames"], c.frames);
+    EXPECT_EQ(run.report["loadingSteps"], c.loadingSteps);
+    EXPECT_EQ(run.report["scene"], c.scene);
+    EXPECT_EQ(run.report["scenes"][0], "Start");
+    EXPECT_EQ(run.report["scenes"][1], "Loading");
+}
+
+// The loading scene opens at the end of the first frame; after that a step needs more than 0.02 s:
+// two frames at 60 fps, one at 30 fps, three at 120 fps.
+INSTANTIATE_TEST_SUITE_P(FrameRates, HeadlessLoading,
+                         ::testing::Values(StepCase{"0.0166667", 300, 100, "Main"}, StepCase{"0.0333", 300, 100, "Main"},
+                                           StepCase{"0.0333", 60, 59, "Loading"},
+                                           StepCase{"0.00833", 151, 50, "Loading"},
+                                           StepCase{"0.00833", 400, 100, "Main"}),
+                         [](const auto& info) {
+                             std::string dt = info.param.dt;
+                             std::erase(dt, '.');
+                             return "dt" + dt + "_frames" + std::to_string(info.param.frames);
+                         });
+
+TEST(HeadlessRunner, SecondsAreGameTimeAndBadOptionsFail) {
+    RunResult run = Headless("--seconds 1 --dt 0.1");
+    EXPECT_EQ(run.report["frames"], 10);
+    EXPECT_NE(Headless("--frames many").exitCode, 0);
+    EXPECT_NE(Headless("--bogus").exitCode, 0);
+}
+
+}  // namespace
+#endif

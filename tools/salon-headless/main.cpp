@@ -1,0 +1,134 @@
+// Runs the game without a window at fixed frames and prints a JSON report on its last line.
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "core/GameSession.h"
+#include "platform/DateTime.h"
+
+namespace {
+
+struct Options {
+    std::filesystem::path data = SALON_DEFAULT_DATA_DIR;
+    std::optional<std::filesystem::path> save;
+    long frames = 300;
+    double dt = Vexel::GameSession::FrameSeconds;
+    std::optional<double> seconds;
+    std::optional<uint64_t> seed;
+};
+
+[[noreturn]] void Usage(int code) {
+    std::puts(
+        "usage: salon-headless [options]\n"
+        "  --data DIR        packaged content (default: the repository's data/)\n"
+        "  --save DIR        folder of the preference store (default: a new temporary folder)\n"
+        "  --frames N        frames to run (default 300)\n"
+        "  --seconds S       game seconds to run instead of a frame count\n"
+        "  --dt SECONDS      frame duration (default 1/60)\n"
+        "  --seed N          seed of the random source: the same seed gives the same run\n"
+        "  --help            this text");
+    std::exit(code);
+}
+
+template <class T>
+T Number(std::string_view option, std::string_view text) {
+    T value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        std::fprintf(stderr, "salon-headless: %.*s needs a number, not '%.*s'\n", int(option.size()), option.data(),
+                     int(text.size()), text.data());
+        std::exit(2);
+    }
+    return value;
+}
+
+Options Parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&]() -> std::string_view {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "salon-headless: %s needs a value\n", argv[i]);
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") Usage(0);
+        else if (arg == "--data") options.data = value();
+        else if (arg == "--save") options.save = std::filesystem::path(value());
+        else if (arg == "--frames") options.frames = Number<long>(arg, value());
+        else if (arg == "--seconds") options.seconds = Number<double>(arg, value());
+        else if (arg == "--dt") options.dt = Number<double>(arg, value());
+        else if (arg == "--seed") options.seed = Number<uint64_t>(arg, value());
+        else {
+            std::fprintf(stderr, "salon-headless: unknown option %s\n", argv[i]);
+            Usage(2);
+        }
+    }
+    if (!(options.dt > 0)) {
+        std::fputs("salon-headless: --dt must be above 0\n", stderr);
+        std::exit(2);
+    }
+    if (options.seconds) options.frames = long(std::ceil(*options.seconds / options.dt - 1e-9));
+    return options;
+}
+
+std::filesystem::path TemporarySaveFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "salon-headless-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::fputs("salon-headless: cannot create a temporary save folder\n", stderr);
+        std::exit(1);
+    }
+    return pattern;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options = Parse(argc, argv);
+    const bool temporarySave = !options.save;
+    const std::filesystem::path saveDir = options.save.value_or(TemporarySaveFolder());
+
+    Vexel::GameSessionOptions session;
+    session.dataDir = options.data;
+    session.saveDir = saveDir;
+    session.seed = options.seed;
+    if (options.seed) session.clockStart = platform::DateTime::FromParts(2026, 1, 1, 9, 0, 0);
+    std::unique_ptr<Vexel::GameSession> gameSession;
+    try {
+        gameSession = std::make_unique<Vexel::GameSession>(std::move(session));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "salon-headless: %s\n", error.what());
+        return 1;
+    }
+    Vexel::GameSession& game = *gameSession;
+    game.Start();
+    long frames = 0;
+    for (; frames < options.frames; ++frames) game.Step(options.dt);
+
+    nlohmann::ordered_json report;
+    report["scene"] = game.engine().ActiveScene();
+    report["frames"] = frames;
+    report["loadingSteps"] = game.stats().Get("loadingSteps");
+    report["scenes"] = game.engine().LoadedScenes();
+    for (auto& [name, value] : game.stats().Figures()) {
+        if (!report.contains(name)) report[name] = value;
+    }
+    game.Quit();
+    report["errors"] = game.engine().ErrorCount();
+    if (temporarySave) {
+        std::error_code ignored;
+        std::filesystem::remove_all(saveDir, ignored);
+    }
+    std::cout << report.dump() << std::endl;
+    return game.engine().ErrorCount() == 0 ? 0 : 1;
+}
