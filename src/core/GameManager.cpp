@@ -12,6 +12,7 @@
 #include "platform/FieldReader.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/tween/TweenModule.h"
 
 namespace Vexel {
 
@@ -28,6 +29,9 @@ void GameManager::OnCreate() {
     // manager (after the scene switcher), the window manager, the achievement book and the
     // tutorial (after the task manager), and the badge system (before the first scene load).
     instance_ = this;
+    auto& tweens = platform::TweenModule::Of(engine());
+    tweens.SetCapacity(200, 800);
+    tweens.SetDefaultRecycle(true);
     OnMessage("OnDebug", [this](const std::any& argument) { OnDebug(std::any_cast<std::string>(argument)); });
     dataCenter_ = &gameObject().AddComponent<DataExchangeCenter>();
     engine().DontDestroyOnLoad(gameObject());
