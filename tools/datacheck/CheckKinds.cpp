@@ -99,8 +99,10 @@ Check RefersTo(std::string table, std::string field, Ref target, std::optional<i
                 for (size_t row = 0; row < t.Size(); ++row) {
                     const int64_t value = t.Int(row, field);
                     if (none && value == *none) continue;
-                    if (auto problem = RefProblem(tables, target, value))
-                        report.Row(row, *problem + (none ? " (" + std::to_string(*none) + " means none)" : ""));
+                    const std::optional<std::string> problem = RefProblem(tables, target, value);
+                    if (!problem) continue;
+                    const bool missing = !tables[target.table].Find(target.field, value);
+                    report.Row(row, *problem + (none && missing ? " (" + std::to_string(*none) + " means none)" : ""));
                 }
             }};
 }
@@ -148,8 +150,10 @@ Check TextKey(std::string table, std::string field, std::optional<std::string> n
                 for (size_t row = 0; row < t.Size(); ++row) {
                     const std::string& key = t.Text(row, field);
                     if (none && key == *none) continue;
-                    if (key.empty()) report.Row(row, "has no text key");
-                    else if (!language.Find("Key", key)) report.Row(row, "text key \"" + key + "\" has no Language row");
+                    if (key.empty())
+                        report.Row(row, "has no text key");
+                    else if (!language.Find("Key", key))
+                        report.Row(row, "text key \"" + key + "\" has no Language row");
                 }
             }};
 }
@@ -198,16 +202,16 @@ RowRule AtLeast(int64_t minimum) {
 }
 
 RowRule OnlyWhere(std::function<bool(const RowView&)> when, RowRule rule) {
-    return [when, rule](const RowView& row) -> std::optional<std::string> {
-        return when(row) ? rule(row) : std::nullopt;
-    };
+    return
+        [when, rule](const RowView& row) -> std::optional<std::string> { return when(row) ? rule(row) : std::nullopt; };
 }
 
 RowRule WholeNumbers(size_t count, bool allowEmpty) {
     return [count, allowEmpty](const RowView& row) -> std::optional<std::string> {
         const std::string& text = row.Text();
         if ((allowEmpty && text.empty()) || IsWholeNumberList(text, count)) return std::nullopt;
-        return "\"" + text + "\" is not " + (count ? std::to_string(count) + " " : "") + "comma-separated whole numbers";
+        return "\"" + text + "\" is not " + (count ? std::to_string(count) + " " : "") +
+               "comma-separated whole numbers";
     };
 }
 

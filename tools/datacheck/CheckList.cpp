@@ -19,10 +19,13 @@ RowRule Must(std::function<bool(const RowView&)> holds, std::string what) {
     };
 }
 
-bool InGroup(const RowView& row, int64_t low, int64_t high) { return row.Int("Group") >= low && row.Int("Group") <= high; }
+bool InGroup(const RowView& row, int64_t low, int64_t high) {
+    return row.Int("Group") >= low && row.Int("Group") <= high;
+}
 
 // Achievement groups whose counters the game feeds.
-const std::vector<Cell> kCounterGroups = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 1400, 1500, 1600, 1700};
+const std::vector<Cell> kCounterGroups = {100, 200,  300,  400,  500,  600,  700,  800,
+                                          900, 1000, 1100, 1200, 1400, 1500, 1600, 1700};
 
 const Ref kHairGroup{"Hair", "Group", "", {}};
 const Ref kCustomerGroup{"Customer", "Group", "", {}};
@@ -53,8 +56,9 @@ std::vector<Check> AllChecks() {
         CodeTextKeys(),
         DialogCommas(),
 
-        Required("Sound", "Key", {"BGM", "BtnClick", "Silver", "Gold", "Cut", "Haircutcompleted", "Rubbish", "putup",
-                                  "Attack", "Clown"}),
+        Required(
+            "Sound", "Key",
+            {"BGM", "BtnClick", "Silver", "Gold", "Cut", "Haircutcompleted", "Rubbish", "putup", "Attack", "Clown"}),
         DenseIds("Sound", "ID"),
         SafePath("Sound", "Path", false),
 
@@ -124,11 +128,12 @@ std::vector<Check> AllChecks() {
 
         Required("Achieve", "Group", kCounterGroups),
         Each("Achieve", "TaskType",
-             OnlyWhere([](const RowView& row) {
-                           return std::count(kCounterGroups.begin(), kCounterGroups.end(), Cell(row.Int("Group"))) > 0;
-                       },
-                       Must([](const RowView& row) { return row.Int() != 13 && row.Int() != 14 && row.Int() != 19; },
-                            "a counter kind: the game feeds this group's counter"))),
+             OnlyWhere(
+                 [](const RowView& row) {
+                     return std::count(kCounterGroups.begin(), kCounterGroups.end(), Cell(row.Int("Group"))) > 0;
+                 },
+                 Must([](const RowView& row) { return row.Int() != 13 && row.Int() != 14 && row.Int() != 19; },
+                      "a counter kind: the game feeds this group's counter"))),
         Each("Achieve", "Task", AtLeast(1)),
         AchievementTiersAscend(),
         Each("Achieve", "OtherGroup", AchievementLevelGroup()),
@@ -186,14 +191,14 @@ std::vector<Check> AllChecks() {
                  if (row.Int() == 0) return "is 0; readers disagree on the picture of level 0, so start at 1";
                  return std::nullopt;
              }),
-        Each("Product", "UseNum",
-             OnlyWhere([](const RowView& row) { return row.Int("Group") < 1000; }, AtLeast(1))),
+        Each("Product", "UseNum", OnlyWhere([](const RowView& row) { return row.Int("Group") < 1000; }, AtLeast(1))),
         Each("Product", "CurrencyType",
              [](const RowView& row) -> Issue {
                  const int64_t type = row.Int();
                  if (row.Int("Group") >= 2000)
-                     return type == 0 || type == 2 ? Issue{}
-                                                   : Issue{"is " + row.Show() + "; a pool prize pays silver (0) or prestige (2)"};
+                     return type == 0 || type == 2
+                                ? Issue{}
+                                : Issue{"is " + row.Show() + "; a pool prize pays silver (0) or prestige (2)"};
                  return type >= 0 && type <= 2
                             ? Issue{"is " + row.Show() + "; a bag item must use none of the currency types 0 to 2"}
                             : Issue{};
@@ -201,7 +206,8 @@ std::vector<Check> AllChecks() {
 
         Required("UnlockFunc", "ID", {0, 1}),
         Each("UnlockFunc", "UnlockClaimType",
-             Must([](const RowView& row) { return row.Text() == "0"; }, "\"0\", a prestige claim, the one kind there is")),
+             Must([](const RowView& row) { return row.Text() == "0"; },
+                  "\"0\", a prestige claim, the one kind there is")),
         Each("UnlockFunc", "UnlockClaim", WholeNumbers(1)),
 
         ListRefersTo("Letter", "ProductClaim1", ClaimableProduct(), 3),

@@ -12,7 +12,9 @@ namespace {
 
 using Issue = std::optional<std::string>;
 
-std::string Text(int64_t number) { return std::to_string(number); }
+std::string Text(int64_t number) {
+    return std::to_string(number);
+}
 
 }  // namespace
 
@@ -30,7 +32,8 @@ Ref OrdinaryCustomer() {
 Ref AppointmentCustomer() {
     return {"Customer", "Group", "an ordinary guest group with an appointment picture in its AppointmentTask field",
             [](const Tables&, const Table& customers, size_t row) {
-                return !IsSchedulingGroup(customers.Int(row, "Group")) && !customers.Text(row, "AppointmentTask").empty();
+                return !IsSchedulingGroup(customers.Int(row, "Group")) &&
+                       !customers.Text(row, "AppointmentTask").empty();
             }};
 }
 
@@ -100,7 +103,8 @@ Check ProductionLinesMakeProducts() {
                         report.Row(row, "is " + Text(made) + "; an unbuilt production line makes nothing (0)");
                     if (level > 0 && !products.Find("Group", made, "Level", int64_t(level)))
                         report.Row(row, "line " + Text(line) + " at level " + Text(int64_t(level)) + " makes product " +
-                                            Text(made) + " level " + Text(int64_t(level)) + ", which has no Product row");
+                                            Text(made) + " level " + Text(int64_t(level)) +
+                                            ", which has no Product row");
                 }
             }
     });
@@ -116,10 +120,13 @@ Check HairstyleGroups() {
         std::set<int64_t> pictures;
         for (const Table::Group& group : groups) {
             if (group.rows.size() < 2)
-                report.Row(group.rows.front(), "group " + Text(group.id) + " has one row; a hairstyle needs level 0 "
-                                               "(not researched) and level 1");
-            if (group.id >= 100 && group.id % 100 == 0) pictures.insert(group.id / 100);
-            else report.Row(group.rows.front(), "group " + Text(group.id) + " is not a multiple of 100 from 100 up");
+                report.Row(group.rows.front(), "group " + Text(group.id) +
+                                                   " has one row; a hairstyle needs level 0 "
+                                                   "(not researched) and level 1");
+            if (group.id >= 100 && group.id % 100 == 0)
+                pictures.insert(group.id / 100);
+            else
+                report.Row(group.rows.front(), "group " + Text(group.id) + " is not a multiple of 100 from 100 up");
         }
         // Group / 100 indexes the hairstyle pictures, so the groups must not leave holes in them.
         const int64_t last = pictures.empty() ? 0 : *pictures.rbegin();
@@ -138,10 +145,12 @@ Check TutorialHairstyles() {
         if (groups.size() < 2) return;
         const Table::Group& start = groups[0];
         if (hair.Int(start.rows[0], "PrestigeClaim") != -1)
-            report.Row(start.rows[0], "the first hairstyle group must start researched: PrestigeClaim -1 in its first row");
+            report.Row(start.rows[0],
+                       "the first hairstyle group must start researched: PrestigeClaim -1 in its first row");
         const int64_t coin = start.rows.size() > 1 ? hair.Int(start.rows[1], "Output") : 0;
         if (start.rows.size() > 1 && coin < 1)
-            report.Row(start.rows[1], "Output", "the start hairstyle's price is the tutorial's income; it must be at least 1");
+            report.Row(start.rows[1], "Output",
+                       "the start hairstyle's price is the tutorial's income; it must be at least 1");
 
         // The tutorial researches the second group with what is left of the 200 silver after the
         // first chair plus the one haircut coin, and the prestige that chair gave.
@@ -191,8 +200,9 @@ Check AFreshGameHasAGuest() {
         for (size_t row = 0; row < customers.Size(); ++row)
             if (!IsSchedulingGroup(customers.Int(row, "Group")) && researched.count(customers.Int(row, "UnlockHair")))
                 return;
-        report.Whole("no ordinary guest group is unlocked in a new game: give one UnlockHair = a hairstyle "
-                     "researched from the start");
+        report.Whole(
+            "no ordinary guest group is unlocked in a new game: give one UnlockHair = a hairstyle "
+            "researched from the start");
     });
 }
 
@@ -201,7 +211,8 @@ Check OnePostman() {
         const std::vector<Table::Group> groups = tables["Employee"].Groups();
         const auto postmen = std::count_if(groups.begin(), groups.end(),
                                            [](const Table::Group& g) { return g.id >= 701 && g.id <= 800; });
-        if (postmen != 1) report.Whole("has " + Text(postmen) + " postman groups (701 to 800); the game needs exactly one");
+        if (postmen != 1)
+            report.Whole("has " + Text(postmen) + " postman groups (701 to 800); the game needs exactly one");
     });
 }
 
@@ -214,7 +225,8 @@ Check PromotionLevels() {
         for (size_t row = 0; row < advertise.Size(); ++row) {
             const int64_t level = advertise.Int(row, "Level");
             if (level < 1 || level > count || !seen.insert(level).second)
-                report.Row(row, "is " + Text(level) + "; the promotion levels must be 1 to " + Text(count) + ", once each");
+                report.Row(row,
+                           "is " + Text(level) + "; the promotion levels must be 1 to " + Text(count) + ", once each");
         }
     });
 }
@@ -233,10 +245,14 @@ Check AchievementTiersAscend() {
 RowRule AchievementLevelGroup() {
     return [](const RowView& row) -> Issue {
         switch (row.Int("TaskType")) {
-            case 13: return RefProblem(row.tables, {"Adorn", "Group", "", {}}, row.Int());
-            case 19: return RefProblem(row.tables, {"Hair", "Group", "", {}}, row.Int());
-            case 14: return RefProblem(row.tables, {"Employee", "Group", "", {}}, row.Int());
-            default: return std::nullopt;
+            case 13:
+                return RefProblem(row.tables, {"Adorn", "Group", "", {}}, row.Int());
+            case 19:
+                return RefProblem(row.tables, {"Hair", "Group", "", {}}, row.Int());
+            case 14:
+                return RefProblem(row.tables, {"Employee", "Group", "", {}}, row.Int());
+            default:
+                return std::nullopt;
         }
     };
 }
@@ -252,7 +268,8 @@ Check CompletionTaskIsLast() {
         if (daily.Int(last, "TargetType") != 0)
             report.Row(last, "is " + daily.Show(last, "TargetType") + "; the last row is the completion task (0)");
         if (daily.Int(last, "Target") > 5)
-            report.Row(last, "Target", "is " + daily.Show(last, "Target") + "; the completion task counts 5 tasks a day");
+            report.Row(last, "Target",
+                       "is " + daily.Show(last, "Target") + "; the completion task counts 5 tasks a day");
     });
 }
 
@@ -287,8 +304,9 @@ Check FixedMainTasks() {
             const std::optional<size_t> row = tasks.Find("ID", fixed.id);
             if (!row) continue;
             if (tasks.Text(*row, "FinishedType") != fixed.type)
-                report.Row(*row, "FinishedType", std::string("task ") + Text(fixed.id) + " is " + fixed.what +
-                                                     ": FinishedType \"" + fixed.type + "\"");
+                report.Row(*row, "FinishedType",
+                           std::string("task ") + Text(fixed.id) + " is " + fixed.what + ": FinishedType \"" +
+                               fixed.type + "\"");
             if (tasks.Text(*row, "Finished") != fixed.goal)
                 report.Row(*row, std::string("task ") + Text(fixed.id) + " is " + fixed.what + ": Finished \"" +
                                      fixed.goal + "\"");
@@ -314,7 +332,8 @@ RowRule MainTaskGoal() {
             return std::nullopt;
         }
         if (type == "7") {
-            const bool area = IsWholeNumberList(goal, 2) && (TextList::Ints(goal)[0] == 0 || TextList::Ints(goal)[0] == 1);
+            const bool area =
+                IsWholeNumberList(goal, 2) && (TextList::Ints(goal)[0] == 0 || TextList::Ints(goal)[0] == 1);
             if (!area) return "\"" + goal + "\" is not the \"area,count\" goal of type 7 (area 0 or 1)";
             return std::nullopt;
         }
@@ -335,16 +354,17 @@ Check CommentSetsResolve() {
         const auto need = [&](int64_t set, const std::string& use) {
             if (!comments.Find("Odds", set)) report.Whole("no comment set " + Text(set) + ", which " + use);
         };
-        const std::array<std::pair<int64_t, const char*>, 10> fixed = {{{1, "the salon's opening shows"},
-                                                                         {2, "the thief shows"},
-                                                                         {3, "the bully shows"},
-                                                                         {4, "the billionaire shows"},
-                                                                         {5, "the investor shows"},
-                                                                         {6, "the garbage shows"},
-                                                                         {7, "the hair master's arrival shows"},
-                                                                         {8, "the hair master's leaving shows"},
-                                                                         {29, "a hairstyle research shows"},
-                                                                         {600, "building any decoration up to 600 shows"}}};
+        const std::array<std::pair<int64_t, const char*>, 10> fixed = {
+            {{1, "the salon's opening shows"},
+             {2, "the thief shows"},
+             {3, "the bully shows"},
+             {4, "the billionaire shows"},
+             {5, "the investor shows"},
+             {6, "the garbage shows"},
+             {7, "the hair master's arrival shows"},
+             {8, "the hair master's leaving shows"},
+             {29, "a hairstyle research shows"},
+             {600, "building any decoration up to 600 shows"}}};
         for (const auto& [set, use] : fixed) need(set, use);
         for (const Table::Group& group : adorn.Groups())
             if (group.id > 600 && (group.id < 3401 || group.id > 4000))
@@ -364,9 +384,11 @@ Check BoostLevels() {
                 const bool top = index + 1 == group.rows.size();
                 const int64_t adverts = boosts.Int(row, "LvUpdate");
                 if (top && adverts != 0)
-                    report.Row(row, "LvUpdate", "is " + Text(adverts) + "; the top level of a boost levels up no more (0)");
+                    report.Row(row, "LvUpdate",
+                               "is " + Text(adverts) + "; the top level of a boost levels up no more (0)");
                 if (!top && adverts < 1)
-                    report.Row(row, "LvUpdate", "is " + Text(adverts) + "; a level below the top needs adverts to level up");
+                    report.Row(row, "LvUpdate",
+                               "is " + Text(adverts) + "; a level below the top needs adverts to level up");
             }
         }
     });
@@ -396,22 +418,80 @@ Check LuckyBagLevels() {
 namespace {
 
 // Text keys the game's code shows; each needs its Language row.
-constexpr std::string_view kCodeTextKeys[] = {
-    "key_information", "key_wufafangzhi", "key_full", "key_yingye", "key_moneyplug", "key_goldplug",
-    "key_shengwangplug", "key_dialogtitle", "key_paiduiman", "key_need", "key_ygjstj", "key_setting", "key_on",
-    "key_off", "key_yuyanok", "key_unlocktupfa2", "key_unlockdailytask", "key_unlocktupfa", "key_unlock",
-    "key_upgrade", "key_xuyaoshengwuang", "key_xyjsfx", "key_xuyaoxinjian", "key_xyshengw", "key_wtf", "key_yanjiu",
-    "key_facai", "key_jianfasj", "key_jffy", "key_xyjanzhu", "key_xyxc", "key_unlockxiangshui", "key_kjs", "key_ksj",
-    "key_finishtfzlzx", "key_finishxsyjzx", "key_unlockfanfan", "key_fanfanjiesuo", "key_Advertise_click",
-    "key_xcguanggao", "key_faxingjiesuo", "key_get", "key_go", "key_jieshou", "key_finishtime", "key_mijishuliang",
-    "key_notenoughgold", "key_productedinfo", "key_bagempty", "key_spicesshoprefresh", "key_notenoughsilver",
-    "key_jinlao1", "key_jinlao2", "key_paimaikaishi", "key_paimaijinbi", "key_chengjiao", "key_minigamebegan",
-    "key_minigameerror", "key_minigameok", "key_minigamefail", "key_shengyucishu", "key_huifushijian",
-    "key_fudaicishu", "key_kaiqicishu", "key_zengjiacisu", "key_notenoughAD", "key_xycfree", "key_xycshipin",
-    "key_xycdisable", "key_xyccdtime"};
+constexpr std::string_view kCodeTextKeys[] = {"key_information",
+                                              "key_wufafangzhi",
+                                              "key_full",
+                                              "key_yingye",
+                                              "key_moneyplug",
+                                              "key_goldplug",
+                                              "key_shengwangplug",
+                                              "key_dialogtitle",
+                                              "key_paiduiman",
+                                              "key_need",
+                                              "key_ygjstj",
+                                              "key_setting",
+                                              "key_on",
+                                              "key_off",
+                                              "key_yuyanok",
+                                              "key_unlocktupfa2",
+                                              "key_unlockdailytask",
+                                              "key_unlocktupfa",
+                                              "key_unlock",
+                                              "key_upgrade",
+                                              "key_xuyaoshengwuang",
+                                              "key_xyjsfx",
+                                              "key_xuyaoxinjian",
+                                              "key_xyshengw",
+                                              "key_wtf",
+                                              "key_yanjiu",
+                                              "key_facai",
+                                              "key_jianfasj",
+                                              "key_jffy",
+                                              "key_xyjanzhu",
+                                              "key_xyxc",
+                                              "key_unlockxiangshui",
+                                              "key_kjs",
+                                              "key_ksj",
+                                              "key_finishtfzlzx",
+                                              "key_finishxsyjzx",
+                                              "key_unlockfanfan",
+                                              "key_fanfanjiesuo",
+                                              "key_Advertise_click",
+                                              "key_xcguanggao",
+                                              "key_faxingjiesuo",
+                                              "key_get",
+                                              "key_go",
+                                              "key_jieshou",
+                                              "key_finishtime",
+                                              "key_mijishuliang",
+                                              "key_notenoughgold",
+                                              "key_productedinfo",
+                                              "key_bagempty",
+                                              "key_spicesshoprefresh",
+                                              "key_notenoughsilver",
+                                              "key_jinlao1",
+                                              "key_jinlao2",
+                                              "key_paimaikaishi",
+                                              "key_paimaijinbi",
+                                              "key_chengjiao",
+                                              "key_minigamebegan",
+                                              "key_minigameerror",
+                                              "key_minigameok",
+                                              "key_minigamefail",
+                                              "key_shengyucishu",
+                                              "key_huifushijian",
+                                              "key_fudaicishu",
+                                              "key_kaiqicishu",
+                                              "key_zengjiacisu",
+                                              "key_notenoughAD",
+                                              "key_xycfree",
+                                              "key_xycshipin",
+                                              "key_xycdisable",
+                                              "key_xyccdtime"};
 
-constexpr std::string_view kLanguageColumns[] = {"ChineseSimplified", "English", "ChineseTraditional",
-                                                 "French", "German", "Spanish", "Turkish", "Portuguese", "Russian"};
+constexpr std::string_view kLanguageColumns[] = {
+    "ChineseSimplified", "English", "ChineseTraditional", "French", "German",
+    "Spanish",           "Turkish", "Portuguese",         "Russian"};
 
 std::vector<std::string> NumberedKeys(const char* prefix, int first, int last) {
     std::vector<std::string> keys;
@@ -426,10 +506,12 @@ Check CodeTextKeys() {
         const Table& language = tables["Language"];
         std::vector<std::string> keys(std::begin(kCodeTextKeys), std::end(kCodeTextKeys));
         for (const std::vector<std::string>& range :
-             {NumberedKeys("key_guid_", 0, 15), NumberedKeys("key_guid_", 101, 114), NumberedKeys("key_adornInfo_", 1, 13)})
+             {NumberedKeys("key_guid_", 0, 15), NumberedKeys("key_guid_", 101, 114),
+              NumberedKeys("key_adornInfo_", 1, 13)})
             keys.insert(keys.end(), range.begin(), range.end());
         for (const std::string& key : keys)
-            if (!language.Find("Key", key)) report.Whole("no row for the text key \"" + key + "\", which the game shows");
+            if (!language.Find("Key", key))
+                report.Whole("no row for the text key \"" + key + "\", which the game shows");
     });
 }
 
@@ -441,26 +523,30 @@ Check DialogCommas() {
             const char* key;
             bool oneComma;
         };
-        for (const Rule& rule : {Rule{"key_unlocktupfa2", true}, Rule{"key_unlockxiangshui", true},
-                                 Rule{"key_unlockdailytask", true}, Rule{"key_information", false},
-                                 Rule{"key_wufafangzhi", false}, Rule{"key_full", false}, Rule{"key_need", false},
-                                 Rule{"key_ygjstj", false}}) {
+        for (const Rule& rule :
+             {Rule{"key_unlocktupfa2", true}, Rule{"key_unlockxiangshui", true}, Rule{"key_unlockdailytask", true},
+              Rule{"key_information", false}, Rule{"key_wufafangzhi", false}, Rule{"key_full", false},
+              Rule{"key_need", false}, Rule{"key_ygjstj", false}}) {
             const std::optional<size_t> row = language.Find("Key", std::string(rule.key));
             if (!row) continue;
             for (std::string_view column : kLanguageColumns) {
                 const std::string& text = language.Text(*row, column);
                 const auto commas = std::count(text.begin(), text.end(), ',');
                 if (rule.oneComma && commas != 1)
-                    report.Row(*row, std::string(column), std::string(rule.key) +
-                                                              " is a dialog's \"title,message\" and needs exactly one ASCII comma");
+                    report.Row(
+                        *row, std::string(column),
+                        std::string(rule.key) + " is a dialog's \"title,message\" and needs exactly one ASCII comma");
                 if (!rule.oneComma && commas != 0)
-                    report.Row(*row, std::string(column), std::string(rule.key) +
-                                                              " is joined into a dialog's \"title,message\" and must hold no ASCII comma");
+                    report.Row(*row, std::string(column),
+                               std::string(rule.key) +
+                                   " is joined into a dialog's \"title,message\" and must hold no ASCII comma");
             }
         }
     });
 }
 
-std::span<const std::string_view> LanguageColumns() { return kLanguageColumns; }
+std::span<const std::string_view> LanguageColumns() {
+    return kLanguageColumns;
+}
 
 }  // namespace Vexel::datacheck

@@ -78,9 +78,12 @@ Table Table::From(std::string name, const std::vector<Row>& rows) {
             std::visit(
                 [&](auto member) {
                     const auto& value = row.*member;
-                    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) cells.emplace_back(value);
-                    else if constexpr (std::is_floating_point_v<std::decay_t<decltype(value)>>) cells.emplace_back(double(value));
-                    else cells.emplace_back(int64_t(value));
+                    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+                        cells.emplace_back(value);
+                    else if constexpr (std::is_floating_point_v<std::decay_t<decltype(value)>>)
+                        cells.emplace_back(double(value));
+                    else
+                        cells.emplace_back(int64_t(value));
                 },
                 field.member);
     }
