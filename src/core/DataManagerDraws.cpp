@@ -1,8 +1,9 @@
+#include "core/DataManager.h"
+
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
 
-#include "core/DataManager.h"
 #include "core/NotFoundKeyException.h"
 #include "core/TextList.h"
 #include "core/config/TextNumber.h"

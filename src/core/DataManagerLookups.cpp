@@ -1,7 +1,8 @@
+#include "core/DataManager.h"
+
 #include <stdexcept>
 #include <string>
 
-#include "core/DataManager.h"
 #include "core/NotFoundKeyException.h"
 #include "core/TextList.h"
 
@@ -15,7 +16,9 @@ const Row& FirstOrThrow(const std::vector<Row>& rows, Matches matches, const std
     throw NotFoundKeyException(message);
 }
 
-std::string Quoted(int key) { return "'" + std::to_string(key) + "'"; }
+std::string Quoted(int key) {
+    return "'" + std::to_string(key) + "'";
+}
 
 }  // namespace
 
@@ -27,61 +30,68 @@ const std::vector<AppointmentTask>& DataManager::GetAppointmentTasks(int group) 
 }
 
 const Customer& DataManager::GetCustomer(int group) const {
-    return FirstOrThrow(customers_, [&](const Customer& row) { return row.Group == group; },
-                        Quoted(group) + " not find in Customer.json");
+    return FirstOrThrow(
+        customers_, [&](const Customer& row) { return row.Group == group; },
+        Quoted(group) + " not find in Customer.json");
 }
 
 const Advertise& DataManager::GetAdvertise(int lv) const {
-    return FirstOrThrow(advertises_, [&](const Advertise& row) { return row.Level == lv; },
-                        Quoted(lv) + " not find in Advertise.json");
+    return FirstOrThrow(
+        advertises_, [&](const Advertise& row) { return row.Level == lv; }, Quoted(lv) + " not find in Advertise.json");
 }
 
 const DailyTasks& DataManager::GetDailyTasks(int id) const {
-    return FirstOrThrow(dailyTasks_, [&](const DailyTasks& row) { return row.ID == id; },
-                        Quoted(id) + " not find in DailyTasks.json");
+    return FirstOrThrow(
+        dailyTasks_, [&](const DailyTasks& row) { return row.ID == id; }, Quoted(id) + " not find in DailyTasks.json");
 }
 
 const MainTask& DataManager::GetMainTask(int id) const {
-    return FirstOrThrow(mainTasks_, [&](const MainTask& row) { return row.ID == id; },
-                        Quoted(id) + " not find in MainTask.json");
+    return FirstOrThrow(
+        mainTasks_, [&](const MainTask& row) { return row.ID == id; }, Quoted(id) + " not find in MainTask.json");
 }
 
 const Advertising& DataManager::GetAdvertising(int group, int lv) const {
     static const std::vector<Advertising> none;
     const std::vector<Advertising>* rows = advertisings_.Find(group);
-    return FirstOrThrow(rows != nullptr ? *rows : none, [&](const Advertising& row) { return row.Level == lv; },
-                        Quoted(lv) + " not find in advertising.json");
+    return FirstOrThrow(
+        rows != nullptr ? *rows : none, [&](const Advertising& row) { return row.Level == lv; },
+        Quoted(lv) + " not find in advertising.json");
 }
 
 const UnlockFunc& DataManager::GetUnlockFunc(int id) const {
-    return FirstOrThrow(unlockFuncs_, [&](const UnlockFunc& row) { return row.ID == id; },
-                        "ID " + std::to_string(id) + " not found in UnLockFunc.json");
+    return FirstOrThrow(
+        unlockFuncs_, [&](const UnlockFunc& row) { return row.ID == id; },
+        "ID " + std::to_string(id) + " not found in UnLockFunc.json");
 }
 
 const Letter& DataManager::GetLetter(int id) const {
-    return FirstOrThrow(letters_, [&](const Letter& row) { return row.ID == id; },
-                        "ID:" + std::to_string(id) + " not found in Letter.json");
+    return FirstOrThrow(
+        letters_, [&](const Letter& row) { return row.ID == id; },
+        "ID:" + std::to_string(id) + " not found in Letter.json");
 }
 
 const Perfume& DataManager::GetPerfume(int id) const {
-    return FirstOrThrow(perfumeDatas_, [&](const Perfume& row) { return row.ID == id; },
-                        "ID:" + std::to_string(id) + " not found in Prefume.json");
+    return FirstOrThrow(
+        perfumeDatas_, [&](const Perfume& row) { return row.ID == id; },
+        "ID:" + std::to_string(id) + " not found in Prefume.json");
 }
 
 const Spices& DataManager::GetSpices(int id) const {
-    return FirstOrThrow(spicesDatas_, [&](const Spices& row) { return row.ID == id; },
-                        "ID: " + std::to_string(id) + "not found in Spices.json");
+    return FirstOrThrow(
+        spicesDatas_, [&](const Spices& row) { return row.ID == id; },
+        "ID: " + std::to_string(id) + "not found in Spices.json");
 }
 
 const Sachet& DataManager::GetSachetBy(int lv) const {
-    return FirstOrThrow(sachets_, [&](const Sachet& row) { return row.Level == lv; },
-                        "The Sachet has not lv: " + std::to_string(lv));
+    return FirstOrThrow(
+        sachets_, [&](const Sachet& row) { return row.Level == lv; }, "The Sachet has not lv: " + std::to_string(lv));
 }
 
 const Product& DataManager::GetProduct(int group, int lv) const {
     const int level = group >= 1001 && group <= 1999 ? -1 : lv;
-    return FirstOrThrow(productDatas_, [&](const Product& row) { return row.Group == group && row.Level == level; },
-                        "group " + std::to_string(group) + " lv " + std::to_string(level) + " not find in Product.json");
+    return FirstOrThrow(
+        productDatas_, [&](const Product& row) { return row.Group == group && row.Level == level; },
+        "group " + std::to_string(group) + " lv " + std::to_string(level) + " not find in Product.json");
 }
 
 const std::array<std::string, 3>& DataManager::GetBulletBubble(int set) const {
@@ -91,18 +101,22 @@ const std::array<std::string, 3>& DataManager::GetBulletBubble(int set) const {
 }
 
 int DataManager::GetSoundID(const std::string& key) const {
-    return FirstOrThrow(sounds_, [&](const Sound& row) { return row.Key == key; },
-                        "'" + key + "' not find in Sound.json").ID;
+    return FirstOrThrow(
+               sounds_, [&](const Sound& row) { return row.Key == key; }, "'" + key + "' not find in Sound.json")
+        .ID;
 }
 
 const std::string& DataManager::GetSoundPath(const std::string& key) const {
-    return FirstOrThrow(sounds_, [&](const Sound& row) { return row.Key == key; },
-                        "'" + key + "' not find in Sound.json").Path;
+    return FirstOrThrow(
+               sounds_, [&](const Sound& row) { return row.Key == key; }, "'" + key + "' not find in Sound.json")
+        .Path;
 }
 
 const std::string& DataManager::GetResPath(const std::string& key) const {
-    return FirstOrThrow(resource_, [&](const Resource& row) { return row.Key == key; },
-                        "'" + key + "' not find in Resource.json").Path;
+    return FirstOrThrow(
+               resource_, [&](const Resource& row) { return row.Key == key; },
+               "'" + key + "' not find in Resource.json")
+        .Path;
 }
 
 const AppointmentTask* DataManager::GetAppointmentTask(int id) const {
@@ -140,6 +154,8 @@ std::array<int, 2> DataManager::UnlcokNeedAdorn(size_t index) const {
     return {numbers[0], numbers[1]};
 }
 
-const std::string& DataManager::GetNeedSpices(int id) const { return GetPerfume(id).SpicesID; }
+const std::string& DataManager::GetNeedSpices(int id) const {
+    return GetPerfume(id).SpicesID;
+}
 
 }  // namespace Vexel

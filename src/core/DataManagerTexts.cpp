@@ -8,15 +8,24 @@ namespace {
 // The cell of a platform language number; languages without a column read simplified Chinese.
 const std::string& Cell(const Language& row, int language) {
     switch (language) {
-        case 41: return row.ChineseTraditional;
-        case 10: return row.English;
-        case 14: return row.French;
-        case 15: return row.German;
-        case 34: return row.Spanish;
-        case 37: return row.Turkish;
-        case 28: return row.Portuguese;
-        case 30: return row.Russian;
-        default: return row.ChineseSimplified;
+        case 41:
+            return row.ChineseTraditional;
+        case 10:
+            return row.English;
+        case 14:
+            return row.French;
+        case 15:
+            return row.German;
+        case 34:
+            return row.Spanish;
+        case 37:
+            return row.Turkish;
+        case 28:
+            return row.Portuguese;
+        case 30:
+            return row.Russian;
+        default:
+            return row.ChineseSimplified;
     }
 }
 

@@ -19,10 +19,10 @@ namespace Vexel {
 namespace {
 
 const std::vector<std::string> kLoadOrder = {
-    "Language", "Sound",     "Resource",     "Adorn",       "Hair",        "Customer",        "Employee",
-    "Advertise", "Achieve",  "DailyTasks",   "MainTask",    "BulletBubble", "NPCBubble",      "EmployeeBubble",
-    "Advertising", "AppointmentTask", "Product", "UnlockFunc", "Letter",   "Perfume",         "Spices",
-    "Sachet"};
+    "Language",  "Sound",          "Resource",    "Adorn",           "Hair",     "Customer",
+    "Employee",  "Advertise",      "Achieve",     "DailyTasks",      "MainTask", "BulletBubble",
+    "NPCBubble", "EmployeeBubble", "Advertising", "AppointmentTask", "Product",  "UnlockFunc",
+    "Letter",    "Perfume",        "Spices",      "Sachet"};
 
 // Builds stores from small tables held in memory; every table not set is empty.
 class DataManagerTest : public ::testing::Test {
@@ -240,7 +240,7 @@ TEST_F(DataManagerTest, TextsResolveInTheLanguageWithFallbacks) {
         const char* text;
     };
     for (const Case& c : {Case{"key_on", 10, "On"}, Case{"key_on", 30, "Вкл"}, Case{"key_on", 40, "开"},
-                          Case{"key_on", 22, "开"},  // a language without a column
+                          Case{"key_on", 22, "开"},   // a language without a column
                           Case{"key_off", 10, "关"},  // an empty cell falls back to simplified Chinese
                           Case{"key_blank", 10, "key_blank"}, Case{"missing", 10, "missing"},
                           Case{"Key_On", 10, "other case"}, Case{" key_on", 10, " key_on"}})
@@ -339,9 +339,8 @@ TEST_F(DataManagerTest, SmallerLookupsOverRows) {
 
 TEST_F(DataManagerTest, ALookupWithoutItsServiceIsAWiringError) {
     Table("Customer", R"([{"Group": 300, "SkillVal": "3,5"}])");
-    auto store = std::make_unique<DataManager>([this](const std::string& path) -> std::optional<std::string> {
-        return files_.at(path);
-    });
+    auto store = std::make_unique<DataManager>(
+        [this](const std::string& path) -> std::optional<std::string> { return files_.at(path); });
     EXPECT_THROW(store->GetLanguageTxt("key"), std::logic_error);
     EXPECT_THROW(store->SpecialCustomerShowTime(300), std::logic_error);
     EXPECT_THROW(store->GetAllCanUseDailysExLast(), std::logic_error);

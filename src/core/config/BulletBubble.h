@@ -15,7 +15,7 @@ struct BulletBubble {
     static std::span<const RowField<BulletBubble>> Fields();
 
     int32_t ID = 0;
-    int32_t Odds = 0;  // set number, unique; -1: no set
+    int32_t Odds = 0;         // set number, unique; -1: no set
     int32_t TargetGroup = 0;  // group whose comments this set gives
     std::string Description;
     std::string Dailog1;  // text key

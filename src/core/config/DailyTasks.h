@@ -16,7 +16,7 @@ struct DailyTasks {
 
     int32_t ID = 0;
     std::string Description;  // text key
-    int32_t Npc = 0;  // target type 8: customer group, -1 any
+    int32_t Npc = 0;          // target type 8: customer group, -1 any
     int32_t Target = 0;
     int32_t TargetType = 0;
     int32_t Reward = 0;

@@ -16,7 +16,7 @@ struct Employee {
 
     int32_t ID = 0;
     int32_t Group = 0;
-    std::string Name;  // text key
+    std::string Name;         // text key
     std::string Description;  // text key
     int32_t Level = 0;
     std::string Icon;
@@ -24,12 +24,12 @@ struct Employee {
     int32_t UpdateTime = 0;  // minutes of waiting after an upgrade
     int32_t PrestigeAddition = 0;
     std::string SkillDesc;  // format: {0}..{4} = SkillVal1, SkillVal2, SkillVal3, WorkTime, RestTime
-    float SkillVal1 = 0;  // postman: shortest trip in hours
-    float SkillVal2 = 0;  // postman: longest trip in hours
+    float SkillVal1 = 0;    // postman: shortest trip in hours
+    float SkillVal2 = 0;    // postman: longest trip in hours
     float SkillVal3 = 0;
-    int32_t WorkTime = 0;  // seconds, -1: none
-    int32_t RestTime = 0;  // seconds, -1: none
-    std::string Dialog;  // text key said on the first hire
+    int32_t WorkTime = 0;    // seconds, -1: none
+    int32_t RestTime = 0;    // seconds, -1: none
+    std::string Dialog;      // text key said on the first hire
     std::string DialogHead;  // portrait for that line
 };
 

@@ -17,7 +17,7 @@ struct EmployeeBubble {
     int32_t ID = 0;
     int32_t Group = 0;  // employee group, -1 for the barbers
     std::string Dialog;
-    int32_t Odds = 0;  // situation in which it may be said
+    int32_t Odds = 0;         // situation in which it may be said
     int32_t Probability = 0;  // percent
     int32_t CDTime = 0;
 };

@@ -29,7 +29,9 @@ int64_t WholeNumber(const nlohmann::json& value) {
 
 }  // namespace
 
-int64_t JsonConversions::ToInt64(const nlohmann::json& value) { return WholeNumber(value); }
+int64_t JsonConversions::ToInt64(const nlohmann::json& value) {
+    return WholeNumber(value);
+}
 
 int32_t JsonConversions::ToInt32(const nlohmann::json& value) {
     if (value.is_string()) return TextNumber::ParseInt32(value.get_ref<const std::string&>());

@@ -55,10 +55,14 @@ private:
         std::visit(
             [&](auto member) {
                 using Value = std::remove_reference_t<decltype(row.*member)>;
-                if constexpr (std::is_same_v<Value, int32_t>) row.*member = JsonConversions::ToInt32(value);
-                else if constexpr (std::is_same_v<Value, int64_t>) row.*member = JsonConversions::ToInt64(value);
-                else if constexpr (std::is_same_v<Value, float>) row.*member = JsonConversions::ToFloat(value);
-                else row.*member = JsonConversions::ToText(value);
+                if constexpr (std::is_same_v<Value, int32_t>)
+                    row.*member = JsonConversions::ToInt32(value);
+                else if constexpr (std::is_same_v<Value, int64_t>)
+                    row.*member = JsonConversions::ToInt64(value);
+                else if constexpr (std::is_same_v<Value, float>)
+                    row.*member = JsonConversions::ToFloat(value);
+                else
+                    row.*member = JsonConversions::ToText(value);
             },
             field.member);
     }

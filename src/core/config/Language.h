@@ -15,7 +15,7 @@ struct Language {
     static std::span<const RowField<Language>> Fields();
 
     int32_t ID = 0;
-    std::string Key;  // compared exactly, case-sensitive
+    std::string Key;                // compared exactly, case-sensitive
     std::string ChineseSimplified;  // also the text of a language without a column
     std::string English;
     std::string ChineseTraditional;

@@ -22,9 +22,9 @@ struct Letter {
     int32_t AwardPrestige = 0;
     std::string ProductClaim1;  // "g1,g2,g3" or "-1"
     std::string ProductClaim2;  // "g1,g2,g3" or "-1"
-    int32_t Odd1 = 0;  // percent
-    int32_t Odd2 = 0;  // percent
-    int32_t ViewAd = 0;  // 1: revealed by an advert, -1: not
+    int32_t Odd1 = 0;           // percent
+    int32_t Odd2 = 0;           // percent
+    int32_t ViewAd = 0;         // 1: revealed by an advert, -1: not
     int32_t GoldUnlock = 0;
     std::string Description;  // text key
 };

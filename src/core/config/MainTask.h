@@ -15,10 +15,10 @@ struct MainTask {
     static std::span<const RowField<MainTask>> Fields();
 
     int32_t ID = 0;
-    std::string Name;  // text key
-    std::string Description;  // text key
-    std::string Tag;  // text key
-    std::string Finished;  // goal in the form its type needs
+    std::string Name;          // text key
+    std::string Description;   // text key
+    std::string Tag;           // text key
+    std::string Finished;      // goal in the form its type needs
     std::string FinishedType;  // task type as a number in text
     int32_t Reward = 0;
     int32_t RewardType = 0;

@@ -17,7 +17,7 @@ struct NPCBubble {
     int32_t ID = 0;
     int32_t Group = 0;
     std::string Dialog;
-    int32_t Odds = 0;  // situation in which it may be said
+    int32_t Odds = 0;         // situation in which it may be said
     int32_t Probability = 0;  // percent
 };
 

@@ -25,8 +25,8 @@ struct Sachet {
     int32_t NumSpicesMax = 0;
     int32_t TotalItem = 0;
     int64_t CostSilver = 0;  // price of one play
-    int32_t OpenNum = 0;  // bags one play may open
-    int32_t ViewAd = 0;  // extra openings through adverts
+    int32_t OpenNum = 0;     // bags one play may open
+    int32_t ViewAd = 0;      // extra openings through adverts
 };
 
 }  // namespace Vexel

@@ -8,8 +8,12 @@
 namespace Vexel {
 namespace {
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
@@ -17,7 +21,9 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 [[noreturn]] void NotWhole(std::string_view text) {
     throw std::invalid_argument("text " + Quoted(text) + " is not a whole number");
@@ -96,13 +102,14 @@ int64_t TextNumber::ParseInt64(std::string_view original) {
     }
     if (text.empty()) NotWhole(original);
     // The magnitude is gathered unsigned so that the most negative value reads without overflow.
-    const uint64_t limit = negative ? uint64_t(std::numeric_limits<int64_t>::max()) + 1
-                                    : uint64_t(std::numeric_limits<int64_t>::max());
+    const uint64_t limit =
+        negative ? uint64_t(std::numeric_limits<int64_t>::max()) + 1 : uint64_t(std::numeric_limits<int64_t>::max());
     uint64_t magnitude = 0;
     for (char c : text) {
         if (!IsDigit(c)) NotWhole(original);
         const uint64_t digit = uint64_t(c - '0');
-        if (magnitude > (limit - digit) / 10) throw std::out_of_range("number " + Quoted(original) + " is out of range");
+        if (magnitude > (limit - digit) / 10)
+            throw std::out_of_range("number " + Quoted(original) + " is out of range");
         magnitude = magnitude * 10 + digit;
     }
     if (!negative) return int64_t(magnitude);
@@ -116,8 +123,12 @@ int32_t TextNumber::ParseInt32(std::string_view text) {
     return int32_t(value);
 }
 
-float TextNumber::ParseFloat(std::string_view text) { return ParseReal<float>(text); }
-double TextNumber::ParseDouble(std::string_view text) { return ParseReal<double>(text); }
+float TextNumber::ParseFloat(std::string_view text) {
+    return ParseReal<float>(text);
+}
+double TextNumber::ParseDouble(std::string_view text) {
+    return ParseReal<double>(text);
+}
 
 std::string TextNumber::FormatReal(double value) {
     char buffer[32];

@@ -17,9 +17,9 @@ struct UnlockFunc {
     int32_t ID = 0;
     int32_t UnlockCost = 0;
     int32_t UnlockCostType = 0;
-    std::string UnlockClaim;  // comma-separated values matching UnlockClaimType
+    std::string UnlockClaim;      // comma-separated values matching UnlockClaimType
     std::string UnlockClaimType;  // comma-separated kinds; "0": prestige of at least the value
-    std::string Description;  // text key
+    std::string Description;      // text key
 };
 
 }  // namespace Vexel

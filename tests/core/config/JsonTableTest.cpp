@@ -23,8 +23,8 @@ TEST(JsonTableTest, NumbersAndTextsReadInEitherForm) {
     EXPECT_EQ(rows[2].Key, "-12");
     EXPECT_EQ(rows[2].Path, "a/b");
 
-    const auto spices = JsonTable::Read<Spices>(R"([{"Odd": "1.5", "Cost": "3000000000"}, {"Odd": 2, "Cost": 5}])",
-                                                "Datas/Spices");
+    const auto spices =
+        JsonTable::Read<Spices>(R"([{"Odd": "1.5", "Cost": "3000000000"}, {"Odd": 2, "Cost": 5}])", "Datas/Spices");
     EXPECT_FLOAT_EQ(spices[0].Odd, 1.5f);
     EXPECT_EQ(spices[0].Cost, 3000000000LL);
     EXPECT_FLOAT_EQ(spices[1].Odd, 2.0f);
@@ -50,10 +50,10 @@ TEST(JsonTableTest, AValueThatDoesNotConvertNamesFileRowAndField) {
         const char* text;
         const char* field;
     };
-    for (const Case& c : {Case{R"([{}, {"ID": "12a"}])", "ID"}, Case{R"([{}, {"ID": 1.5}])", "ID"},
-                          Case{R"([{}, {"ID": true}])", "ID"}, Case{R"([{}, {"ID": 3000000000}])", "ID"},
-                          Case{R"([{}, {"Key": [1]}])", "Key"}, Case{R"([{}, {"Key": false}])", "Key"},
-                          Case{R"([{}, {"ID": null}])", "ID"}}) {
+    for (const Case& c :
+         {Case{R"([{}, {"ID": "12a"}])", "ID"}, Case{R"([{}, {"ID": 1.5}])", "ID"}, Case{R"([{}, {"ID": true}])", "ID"},
+          Case{R"([{}, {"ID": 3000000000}])", "ID"}, Case{R"([{}, {"Key": [1]}])", "Key"},
+          Case{R"([{}, {"Key": false}])", "Key"}, Case{R"([{}, {"ID": null}])", "ID"}}) {
         try {
             JsonTable::Read<Sound>(c.text, "Datas/Sound");
             ADD_FAILURE() << "no error for " << c.text;

@@ -33,9 +33,9 @@ TEST(TextNumberTest, RealsUseThePointOnEveryMachine) {
         const char* text;
         double value;
     };
-    for (const Case& c : {Case{"1.5", 1.5}, Case{" -2.25 ", -2.25}, Case{"+.5", 0.5}, Case{"5.", 5.0},
-                          Case{"1e3", 1000.0}, Case{"2.5E-1", 0.25}, Case{"1,234.5", 1234.5},
-                          Case{"1,234,567", 1234567.0}, Case{"7", 7.0}}) {
+    for (const Case& c :
+         {Case{"1.5", 1.5}, Case{" -2.25 ", -2.25}, Case{"+.5", 0.5}, Case{"5.", 5.0}, Case{"1e3", 1000.0},
+          Case{"2.5E-1", 0.25}, Case{"1,234.5", 1234.5}, Case{"1,234,567", 1234567.0}, Case{"7", 7.0}}) {
         EXPECT_DOUBLE_EQ(TextNumber::ParseDouble(c.text), c.value) << c.text;
         EXPECT_FLOAT_EQ(TextNumber::ParseFloat(c.text), float(c.value)) << c.text;
     }
