@@ -123,7 +123,8 @@ void BeanBaseManager::LoadPlayerCurrency() {
     Currency.SetPlayerSilver(amount("PlayerSilver", 200));
     Currency.PlayerLoginDay = SaveRepair::Clamp(reader_, "PlayerLoginDay", "login day", reader_.Int("PlayerLoginDay", 0),
                                                 0, std::numeric_limits<int32_t>::max());
-    Currency.PlayerLoginTime = reader_.Date("PlayerLoginTime", platform::DateTime::MinValue());
+    // A login time that cannot be read counts as today's: the zero date would start the login days again.
+    Currency.PlayerLoginTime = reader_.Date("PlayerLoginTime", platform::DateTime::MinValue(), std::nullopt, Now());
     ApplyLoginDay();
 }
 
@@ -244,7 +245,8 @@ void BeanBaseManager::SaveDailyTaskBean() {
 }
 
 void BeanBaseManager::LoadDailyTaskBean() {
-    dailyTaskTime_ = reader_.Date("DailyTaskTime", platform::DateTime::MinValue());
+    // Tasks whose build time cannot be read are kept as if built now.
+    dailyTaskTime_ = reader_.Date("DailyTaskTime", platform::DateTime::MinValue(), std::nullopt, Now());
     std::optional<OrderedMap<DailyTaskBean>> stored = reader_.StoredMap<DailyTaskBean>("DailyTask");
     if (stored) {
         const DataManager& data = DataManager::Instance();
@@ -386,7 +388,8 @@ void BeanBaseManager::SaveSachetBean() {
 void BeanBaseManager::LoadSachetBean() {
     timesNum = SaveRepair::Clamp(reader_, "SachetNumber", "plays used", reader_.Int("SachetNumber", 0), 0,
                                  std::numeric_limits<int32_t>::max());
-    refreshTime = reader_.Date("SachetTime", platform::DateTime::MinValue());
+    // With the return time unreadable, the plays used come back from now on rather than all at once.
+    refreshTime = reader_.Date("SachetTime", platform::DateTime::MinValue(), std::nullopt, Now());
     ReturnSachetPlays();
 }
 

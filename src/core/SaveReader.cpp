@@ -60,12 +60,13 @@ bool SaveReader::Flag(std::string_view key, bool fallback) {
 }
 
 platform::DateTime SaveReader::Date(std::string_view key, platform::DateTime fallback,
-                                    std::optional<platform::DateTime> today) {
+                                    std::optional<platform::DateTime> today,
+                                    std::optional<platform::DateTime> whenUnreadable) {
     const std::optional<std::string> text = StoredText(key);
     if (!text) return fallback;
     if (auto date = platform::DateTime::Parse(*text, today)) return *date;
     Unreadable(key, *text, "not a date");
-    return fallback;
+    return whenUnreadable.value_or(fallback);
 }
 
 std::string SaveReader::Text(std::string_view key, std::string_view fallback) {

@@ -29,7 +29,8 @@ public:
     bool Flag(std::string_view key, bool fallback);
     // The fixed date text; `today` also admits a time of day alone.
     platform::DateTime Date(std::string_view key, platform::DateTime fallback,
-                            std::optional<platform::DateTime> today = std::nullopt);
+                            std::optional<platform::DateTime> today = std::nullopt,
+                            std::optional<platform::DateTime> whenUnreadable = std::nullopt);
     std::string Text(std::string_view key, std::string_view fallback);
 
     // None when the key is missing, empty or unreadable.
