@@ -153,7 +153,7 @@ public:
 
     // Weighted rolls over the table weights (PrayOdd and Odd are percentages; a row weighs its
     // percentage x 100, rounded). `odd` is a roll from 0 to 9999; a row is taken when the roll left
-    // after the rows before it is at most its weight.
+    // after the rows before it is below its weight.
     // The wishing-pool prize; none when the roll passes every row.
     const Product* GetProduct(int odd) const;
     // One spice-shop offer; the first row when the roll passes every row.

@@ -19,12 +19,15 @@ namespace {
 // of its float product would give 52 and hand the lost share to the fallback.
 int Weight(float percent) { return int(std::lround(double(percent) * 100.0)); }
 
+// Rolls 0 to 9999 fall on the rows in file order, each row taking as many rolls as it weighs, so a
+// table whose weights add up to 10 000 gives every row exactly its share.
 template <class Row, class Percent>
 const Row* Roll(const std::vector<Row>& rows, int odd, Percent percent) {
     int64_t left = odd;
     for (const Row& row : rows) {
-        left -= Weight(row.*percent);
-        if (left <= 0) return &row;
+        const int weight = Weight(row.*percent);
+        if (left < weight) return &row;
+        left -= weight;
     }
     return nullptr;
 }
