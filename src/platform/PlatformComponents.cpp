@@ -1,6 +1,9 @@
 #include "platform/PlatformComponents.h"
 
 #include "platform/ComponentRegistry.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/UIAnimator.h"
+#include "platform/nav/NavMesh.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -11,6 +14,9 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
     registry.Register<Text>("Text");
     registry.Register<Slider>("Slider");
     registry.Register<Button>("Button");
+    registry.Register<SkeletonAnimation>("SkeletonAnimation");
+    registry.Register<UIAnimator>("UIAnimator");
+    registry.Register<NavMesh>("NavMesh");
 }
 
 }  // namespace platform
