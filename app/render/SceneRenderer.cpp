@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "render/ButtonPainter.h"
+#include "render/SkeletonPainter.h"
 #include "render/SliderPainter.h"
 #include "render/TextPainter.h"
 
@@ -12,6 +13,7 @@ constexpr platform::Color Background{0.20f, 0.16f, 0.22f, 1};
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : fonts_(renderer, FontLibrary::DefaultFont), textures_(renderer), surface_(renderer, fonts_) {
+    painters_.push_back(std::make_unique<SkeletonPainter>());
     painters_.push_back(std::make_unique<ButtonPainter>());
     painters_.push_back(std::make_unique<SliderPainter>());
     painters_.push_back(std::make_unique<TextPainter>());
