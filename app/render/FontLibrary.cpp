@@ -27,6 +27,7 @@ TTF_Font* FontLibrary::Font(int pixelSize, int outline) {
         return nullptr;
     }
     TTF_SetFontOutline(it->second, outline);
+    TTF_SetFontWrappedAlign(it->second, TTF_WRAPPED_ALIGN_CENTER);
     return it->second;
 }
 
@@ -39,7 +40,8 @@ std::optional<TextImage> FontLibrary::Render(const std::string& text, int pixelS
     }
     TTF_Font* font = Font(pixelSize, outline);
     if (!font) return std::nullopt;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    // A wrap length of 0 breaks lines at line feeds only.
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!surface) return std::nullopt;
     TextImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);

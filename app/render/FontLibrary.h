@@ -11,7 +11,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace desktop {
 
-// A line of text drawn in white, to be tinted when copied to the frame.
+// A text drawn in white, its lines centred under each other, to be tinted when copied to the frame.
 struct TextImage {
     SDL_Texture* texture = nullptr;
     int width = 0;

@@ -127,6 +127,25 @@ TEST_F(SceneRendererTest, TextsAreWrittenInLatinCyrillicAndChinese) {
     EXPECT_GT(chinese.Differing(cyrillic), 100u);
 }
 
+TEST_F(SceneRendererTest, LineFeedsBreakTextsIntoLines) {
+    const Frame empty = Draw();
+    auto& text = engine_->CreateObject("Title").AddComponent<platform::Text>();
+    auto inkedRows = [&](const char* written) {
+        text.text = written;
+        Frame frame = Draw();
+        int rows = 0;
+        for (int y = 0; y < Height; ++y) {
+            bool inked = false;
+            for (int x = 0; x < Width && !inked; ++x) inked = frame.At(x, y) != empty.At(x, y);
+            rows += inked;
+        }
+        return rows;
+    };
+    const int one = inkedRows("HHH");
+    EXPECT_GT(one, 5);
+    EXPECT_GT(inkedRows("HHH\nHHH"), one * 3 / 2);
+}
+
 TEST_F(SceneRendererTest, AButtonWithoutArtIsAPlaceholderInTheColourOfItsPath) {
     auto& object = engine_->CreateObject("RunGame");
     object.AddComponent<platform::Button>();
