@@ -240,4 +240,26 @@ TEST_F(DesktopAppTest, TheScreenIsTheWindowsDrawnPixels) {
     EXPECT_EQ(device.platform, platform::PlatformKind::Desktop);
 }
 
+TEST_F(DesktopAppTest, F11TogglesFullScreen) {
+    Open(Options());
+    auto fullScreen = [&] { return (SDL_GetWindowFlags(app_->window().handle()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    ASSERT_FALSE(fullScreen());
+    Frame({Key(SDLK_F11)});
+    EXPECT_TRUE(fullScreen());
+    Frame({Key(SDLK_F11)});
+    EXPECT_FALSE(fullScreen());
+}
+
+TEST_F(DesktopAppTest, ResizingTheWindowResizesTheGamesScreen) {
+    Open(Options());
+    SDL_SetWindowSize(app_->window().handle(), 300, 500);
+    for (int i = 0; i < 20 && engine().device().screenHeight != 500; ++i) {
+        SDL_Delay(10);
+        Frame({});
+    }
+    EXPECT_EQ(engine().device().screenWidth, 300);
+    EXPECT_EQ(engine().device().screenHeight, 500);
+    EXPECT_EQ(engine().device().safeArea.height, 500);
+}
+
 }  // namespace
