@@ -1,6 +1,7 @@
 #include "platform/PlatformComponents.h"
 
 #include "platform/ComponentRegistry.h"
+#include "platform/WorldComponents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -11,6 +12,7 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
     registry.Register<Text>("Text");
     registry.Register<Slider>("Slider");
     registry.Register<Button>("Button");
+    RegisterWorldComponents(registry);
 }
 
 }  // namespace platform
