@@ -8,6 +8,9 @@
 #include "goals/DataExchangeCenter.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/PlatformComponents.h"
+#include "salon/AbstractCharacter.h"
+#include "salon/PathAgent.h"
+#include "salon/SpineCharacter.h"
 
 namespace Vexel {
 
@@ -19,6 +22,9 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<ClickAble>("ClickAble");
     registry.Register<Tasks>("Tasks");
     registry.Register<DataExchangeCenter>("DataExchangeCenter");
+    registry.Register<AbstractCharacter>("AbstractCharacter");
+    registry.Register<PathAgent>("PathAgent");
+    registry.Register<SpineCharacter>("SpineCharacter");
 }
 
 }  // namespace Vexel
