@@ -8,8 +8,8 @@
 
 namespace platform {
 
-// Calls `call` on every live, created component of `object` that implements `Interface`, in
-// component order. A call that throws is reported to the engine and the others still run.
+// Calls `call` on every live, created component of `object` that implements `Interface`, enabled
+// or not, in component order. A call that throws is reported to the engine and the others still run.
 template <class Interface, class F>
 void CallComponents(GameObject& object, const char* what, F&& call) {
     std::vector<Handle<Component>> snapshot;  // handlers may add or destroy components

@@ -9,7 +9,7 @@ class Engine;
 void RegisterWorldComponents(ComponentRegistry& registry);
 
 // Adds the world's engine modules: input (when missing), physics, collider taps, the camera rig
-// and audio. Hosts call it while setting the engine up.
+// and audio (part of the standard modules).
 void AddWorldModules(Engine& engine);
 
 }  // namespace platform

@@ -18,7 +18,7 @@ class Engine;
 class AudioSystem : public EngineModule {
 public:
     explicit AudioSystem(Engine& engine);
-    // The engine's audio; the module is added on the first call (hosts make it while setting up).
+    // The engine's audio; the module is added on the first call.
     static AudioSystem& Of(Engine& engine);
 
     AudioBackend& backend() { return *backend_; }

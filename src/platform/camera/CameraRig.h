@@ -11,7 +11,7 @@ class Engine;
 class CameraRig : public EngineModule {
 public:
     explicit CameraRig(Engine& engine) : engine_(engine) {}
-    // The engine's rig; the module is added on the first call (hosts make it while setting up).
+    // The engine's rig; the module is added on the first call.
     static CameraRig& Of(Engine& engine);
 
     void Follow();

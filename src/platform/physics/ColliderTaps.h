@@ -26,7 +26,7 @@ public:
     static constexpr int MousePointerId = -1;
 
     explicit ColliderTaps(Engine& engine) : engine_(engine) {}
-    // The engine's tap module; it is added on the first call (hosts make it while setting up).
+    // The engine's tap module; it is added on the first call.
     static ColliderTaps& Of(Engine& engine);
 
     // Answers whether a pointer is over an interface element; the interface's event system sets

@@ -3,15 +3,15 @@
 #include <optional>
 
 #include "platform/Math.h"
-#include "platform/Resources.h"
 #include "platform/Component.h"
+#include "platform/Resources.h"
 
 namespace platform {
 
 class Engine;
 
-// An area, the rectangle of its sprite centred on the object, inside which renderers set to
-// "visible inside mask" show and outside which those set to "visible outside mask" show.
+// An area, the rectangle of its sprite centred on the object, outside which renderers set to
+// "visible inside mask" do not show.
 // Scene fields: "sprite", "size" [w, h] (drawn size in object units; the sprite's own by default).
 class SpriteMask : public Component {
 public:

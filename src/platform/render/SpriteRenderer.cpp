@@ -20,12 +20,7 @@ Vec2 SpriteRenderer::WorldSize() const {
 }
 
 bool SpriteRenderer::VisibleAt(Vec2 world) const {
-    switch (maskInteraction) {
-        case SpriteMaskInteraction::None: return true;
-        case SpriteMaskInteraction::VisibleInsideMask: return SpriteMask::AnyCovers(engine(), world);
-        case SpriteMaskInteraction::VisibleOutsideMask: return !SpriteMask::AnyCovers(engine(), world);
-    }
-    return true;
+    return maskInteraction == SpriteMaskInteraction::None || SpriteMask::AnyCovers(engine(), world);
 }
 
 void SpriteRenderer::LoadFields(FieldReader& fields) {
@@ -41,10 +36,8 @@ void SpriteRenderer::LoadFields(FieldReader& fields) {
         maskInteraction = SpriteMaskInteraction::None;
     } else if (mask == "VisibleInsideMask") {
         maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
-    } else if (mask == "VisibleOutsideMask") {
-        maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
     } else {
-        fields.Fail("maskInteraction", "expected \"None\", \"VisibleInsideMask\" or \"VisibleOutsideMask\"");
+        fields.Fail("maskInteraction", "expected \"None\" or \"VisibleInsideMask\"");
     }
 }
 

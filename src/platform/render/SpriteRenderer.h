@@ -8,11 +8,11 @@
 
 namespace platform {
 
-enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+enum class SpriteMaskInteraction { None, VisibleInsideMask };
 
 // A sprite drawn at the object's transform, centred. Without a sprite nothing is drawn.
 // Scene fields: "sprite" (resource path), "color", "size" [w, h], "flipX",
-// "maskInteraction" ("None", "VisibleInsideMask", "VisibleOutsideMask"), and the Renderer's.
+// "maskInteraction" ("None" or "VisibleInsideMask"), and the Renderer's.
 class SpriteRenderer : public Renderer {
 public:
     std::shared_ptr<const Sprite> sprite;
