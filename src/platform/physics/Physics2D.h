@@ -15,10 +15,10 @@ class Engine;
 // The 2D colliders of the engine: overlap queries, and trigger contacts between a trigger and
 // any other collider of another object, updated once per frame after the late per-frame calls.
 // Enter, stay and exit go to the TriggerReceiver components of both objects (enabled or not, so a
-// contact can enable a behaviour): exits first, then
-// enters and stays, each by the creation order of the two colliders. A collider that starts to
-// take part while it already overlaps (enabled, activated, created) gets an enter; one that stops
-// (disabled, deactivated, destroyed) gives an exit, a destroyed one at the latest when it is freed.
+// contact can enable a behaviour): exits first, then enters and stays, each by the creation order
+// of the two colliders. A collider that starts to take part while it already overlaps (enabled,
+// activated, created) gets an enter; one that stops (disabled, deactivated, destroyed) gives an
+// exit, a destroyed one at the latest when it is freed.
 class Physics2D : public EngineModule {
 public:
     explicit Physics2D(Engine& engine) : engine_(engine) {}
