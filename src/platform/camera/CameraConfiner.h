@@ -9,7 +9,8 @@ class PolygonCollider2D;
 
 // Keeps the view of the virtual camera on its object inside a bounding polygon (its convex
 // hull). A view larger than the bounds rests in their middle; the size is never changed.
-// Scene field: "boundingShape" (path of an object with a PolygonCollider2D).
+// Scene field: "boundingShape" (path of an object with a PolygonCollider2D). Only the shape's
+// points are read, so it is usually disabled and then takes no taps and no contacts.
 class CameraConfiner : public Component {
 public:
     PolygonCollider2D* boundingShape() const { return shape_.Get(); }
