@@ -2,6 +2,7 @@
 
 #include "core/ClickAble.h"
 #include "core/GameManager.h"
+#include "core/Res.h"
 #include "core/RunGame.h"
 #include "core/SceneLoading.h"
 #include "core/Tasks.h"
@@ -18,6 +19,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     platform::RegisterPlatformComponents(registry);
     registry.Register<GameManager>("GameManager");
     registry.Register<SceneLoading>("SceneLoading");
+    registry.Register<Res>("Res");
     registry.Register<RunGame>("RunGame");
     registry.Register<ClickAble>("ClickAble");
     registry.Register<Tasks>("Tasks");
