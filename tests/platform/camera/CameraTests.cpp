@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "platform/Geometry2D.h"
@@ -19,6 +20,8 @@ struct View {
     Vec3 eye;
     float size;
 };
+
+void PrintTo(const View& c, std::ostream* out) { *out << c.name; }
 
 class CameraConversionTest : public testsupport::WorldFixture, public ::testing::WithParamInterface<View> {
 protected:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "platform/TapTarget.h"
@@ -39,6 +40,8 @@ struct Gesture {
     std::function<void(InputDriver&, Input&, Vec2 on, Vec2 off)> play;
     int presses, releases, taps;
 };
+
+void PrintTo(const Gesture& c, std::ostream* out) { *out << c.name; }
 
 class GestureTest : public ColliderTapTest, public ::testing::WithParamInterface<Gesture> {};
 
@@ -133,6 +136,8 @@ struct Stack {
     float upperZ;
     bool upperCreatedFirst;  // so that creation order alone would pick the other one
 };
+
+void PrintTo(const Stack& c, std::ostream* out) { *out << c.name; }
 
 class StackTest : public ColliderTapTest, public ::testing::WithParamInterface<Stack> {};
 
