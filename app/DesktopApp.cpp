@@ -8,7 +8,7 @@
 #include <string>
 
 #include "RunReport.h"
-#include "audio/MixerAudio.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/LanguageCodes.h"
 #include "platform/Log.h"
 
@@ -47,11 +47,13 @@ platform::Input& InputOf(platform::Engine& engine) {
 DesktopApp::DesktopApp(const AppOptions& options)
     : options_(options),
       window_("Beauty Salon", options.window, !options.frames),
-      audio_(MixerAudio::Open()),
       session_(OpenSession(options)),
       input_(InputOf(session_->engine()), window_),
       renderer_(window_.renderer()),
       pacer_(Vexel::GameSession::FrameSeconds, MaxCatchUpFrames) {
+    std::unique_ptr<platform::AudioBackend> backend = MixerAudio::Open();
+    mixer_ = dynamic_cast<MixerAudio*>(backend.get());
+    platform::AudioSystem::Of(session_->engine()).SetBackend(std::move(backend));
     UpdateScreenSize();
     SDL_StartTextInput();
 }
@@ -134,6 +136,7 @@ void DesktopApp::UpdatePause() {
     if (paused == paused_ || quit_) return;
     paused_ = paused;
     session_->SetPaused(paused);
+    if (mixer_) mixer_->PauseAll(paused);
     // Time spent away is not caught up.
     if (!paused) pacer_.Reset();
 }

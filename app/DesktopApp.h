@@ -6,7 +6,7 @@
 #include "QuitSignals.h"
 #include "SdlLibraries.h"
 #include "Window.h"
-#include "audio/AudioOutput.h"
+#include "audio/MixerAudio.h"
 #include "core/GameSession.h"
 #include "platform/FramePacer.h"
 #include "platform/FrameTimings.h"
@@ -42,7 +42,8 @@ public:
 
     Vexel::GameSession& session() { return *session_; }
     Window& window() { return window_; }
-    AudioOutput& audio() { return *audio_; }
+    // None when there is no sound device.
+    MixerAudio* mixer() { return mixer_; }
     bool paused() const { return paused_; }
 
 private:
@@ -55,8 +56,8 @@ private:
     QuitSignals signals_;
     SdlLibraries sdl_;
     Window window_;
-    std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<Vexel::GameSession> session_;
+    MixerAudio* mixer_ = nullptr;  // owned by the engine's audio system
     InputBridge input_;
     SceneRenderer renderer_;
     platform::FramePacer pacer_;
