@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cmath>
 #include <cstdint>
@@ -14,6 +15,10 @@
 #include "platform/Engine.h"
 #include "platform/PlaceholderArt.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/camera/Camera.h"
+#include "platform/render/SortingGroup.h"
+#include "platform/render/SpriteMask.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -49,6 +54,8 @@ protected:
         platform::EngineServices services;
         services.resources = std::make_unique<platform::Resources>(data_.path());
         services.random = std::make_unique<platform::RandomSource>(1);
+        services.device.screenWidth = Width;
+        services.device.screenHeight = Height;
         engine_ = std::make_unique<platform::Engine>(std::move(services));
     }
     Frame Draw() {
@@ -66,6 +73,20 @@ protected:
                 "animations": {"walk": {"duration": 1}, "idle": {"duration": 1}}})"))));
         return animation;
     }
+
+    platform::SpriteRenderer& AddSprite(const char* path, platform::Vec3 position, platform::Vec2 size,
+                                        platform::GameObject* parent = nullptr) {
+        auto& object = engine_->CreateObject(path, parent);
+        object.transform().localPosition = position;
+        auto& renderer = object.AddComponent<platform::SpriteRenderer>();
+        auto sprite = std::make_shared<platform::Sprite>();
+        sprite->path = path;
+        sprite->name = path;
+        sprite->size = size;
+        renderer.sprite = sprite;
+        return renderer;
+    }
+    static uint32_t Placeholder(const char* path) { return Argb(platform::PlaceholderColor(path)); }
 
     testsupport::TempDir data_;
     std::unique_ptr<platform::Engine> engine_;
@@ -152,6 +173,65 @@ TEST_F(SceneRendererTest, AButtonWithoutArtIsAPlaceholderInTheColourOfItsPath) {
     const Frame frame = Draw();
     // The 120-unit-high box is 40 pixels high around the middle; its fill shows above the name.
     EXPECT_EQ(frame.At(Width / 2, Height / 2 - 15), Argb(platform::PlaceholderColor("RunGame")));
+}
+
+// Sprites of one world unit, 64 pixels, drawn away from their names so their fill shows.
+TEST_F(SceneRendererTest, SpritesDrawInSortingOrderWhateverTheirSceneOrder) {
+    auto& front = AddSprite("Textures/Front", {0, 0, 0}, {2, 2});
+    auto& back = AddSprite("Textures/Back", {0.5f, 0, 0}, {2, 2});
+    front.sortingOrder = 2;
+    back.sortingOrder = 1;
+    const int y = Height / 2 - 50;  // above the names
+    EXPECT_EQ(Draw().At(Width / 2 + 10, y), Placeholder("Textures/Front"));
+    front.sortingOrder = 0;
+    EXPECT_EQ(Draw().At(Width / 2 + 10, y), Placeholder("Textures/Back"));
+}
+
+TEST_F(SceneRendererTest, ASortingGroupSortsItsChildrenAsOne) {
+    auto& group = engine_->CreateObject("Group");
+    group.AddComponent<platform::SortingGroup>().sortingOrder = 5;
+    auto& inGroup = AddSprite("Textures/InGroup", {0, 0, 0}, {2, 2}, &group);
+    auto& outside = AddSprite("Textures/Outside", {0.5f, 0, 0}, {2, 2});
+    inGroup.sortingOrder = -100;  // only counts inside the group
+    outside.sortingOrder = 4;
+    EXPECT_EQ(Draw().At(Width / 2 + 10, Height / 2 - 50), Placeholder("Textures/InGroup"));
+}
+
+TEST_F(SceneRendererTest, TheMainCameraDecidesWhatIsSeenAndHowLarge) {
+    AddSprite("Textures/Chair", {2, 0, 0}, {1, 1});
+    EXPECT_EQ(Draw().At(Width / 2 + 2 * 64, Height / 2 - 25), Placeholder("Textures/Chair"));
+    auto& eye = engine_->CreateObject("Main Camera");
+    eye.tag = "MainCamera";
+    eye.transform().localPosition = {2, 0, -10};
+    auto& camera = eye.AddComponent<platform::Camera>();
+    camera.SetOrthographicSize(2.5f);  // 128 pixels per unit
+    Frame frame = Draw();
+    EXPECT_EQ(frame.At(Width / 2, Height / 2 - 55), Placeholder("Textures/Chair"));
+    EXPECT_NE(frame.At(Width / 2, Height / 2 - 70), Placeholder("Textures/Chair")) << "half a unit is 64 pixels";
+}
+
+TEST_F(SceneRendererTest, AnImageFileReplacesThePlaceholderAndTakesTheSpritesColour) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(surface, nullptr, 0xffffffff);
+    const auto file = data_.path() / "chair.png";
+    ASSERT_EQ(IMG_SavePNG(surface, file.string().c_str()), 0);
+    SDL_FreeSurface(surface);
+    auto& chair = AddSprite("Textures/Chair", {0, 0, 0}, {2, 2});
+    std::const_pointer_cast<platform::Sprite>(chair.sprite)->imageFile = file;
+    chair.color = {1, 0, 0, 1};
+    EXPECT_EQ(Draw().At(Width / 2 + 10, Height / 2 - 10), 0xffff0000u);
+}
+
+TEST_F(SceneRendererTest, ArtInsideAMaskShowsOnlyWithinIt) {
+    auto& inside = AddSprite("Textures/Inside", {0, 0, 0}, {4, 4});
+    inside.maskInteraction = platform::SpriteMaskInteraction::VisibleInsideMask;
+    const Frame unmasked = Draw();
+    EXPECT_NE(unmasked.At(Width / 2 + 50, Height / 2 - 50), Placeholder("Textures/Inside")) << "no mask: hidden";
+    auto& mask = engine_->CreateObject("Mask").AddComponent<platform::SpriteMask>();
+    mask.size = platform::Vec2{2, 2};
+    const Frame masked = Draw();
+    EXPECT_EQ(masked.At(Width / 2 + 50, Height / 2 - 50), Placeholder("Textures/Inside"));
+    EXPECT_NE(masked.At(Width / 2 + 70, Height / 2 - 70), Placeholder("Textures/Inside")) << "past the mask's unit";
 }
 
 }  // namespace
