@@ -10,7 +10,10 @@
 #include "DesktopApp.h"
 #include "core/GameManager.h"
 #include "platform/Engine.h"
+#include "platform/TapTarget.h"
+#include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "support/TempDir.h"
 
 using namespace desktop;
@@ -45,6 +48,12 @@ public:
     void OnDestroy() override {
         if (destroyedFlag) *destroyedFlag = true;
     }
+};
+
+class TapProbe : public platform::Component, public platform::TapTarget {
+public:
+    int taps = 0;
+    void OnColliderTap() override { ++taps; }
 };
 
 class DesktopAppTest : public ::testing::Test {
@@ -139,6 +148,33 @@ TEST_F(DesktopAppTest, TheMouseIsTheFirstTouchInPixelsFromTheBottomLeft) {
     EXPECT_EQ(release.touches[0].phase, platform::TouchPhase::Ended);
     EXPECT_EQ(release.touches[0].position, (platform::Vec2{60, 540}));
     EXPECT_TRUE(release.mouseUp);
+}
+
+// A collider above the middle of the window (64 pixels per unit with the camera's size 5): world
+// y 0.5 to 1.5 is window rows 224 to 288 from the top.
+TEST_F(DesktopAppTest, AClickInTheWindowTapsTheColliderUnderIt) {
+    Open(Options());
+    auto& eye = engine().CreateObject("Main Camera");
+    eye.tag = "MainCamera";
+    eye.transform().localPosition = {0, 0, -10};
+    eye.AddComponent<platform::Camera>();
+    auto& chair = engine().CreateObject("Chair");
+    chair.transform().localPosition = {0, 1, 0};
+    chair.AddComponent<platform::BoxCollider2D>().size = {2, 1};
+    auto& probe = chair.AddComponent<TapProbe>();
+    engine().DontDestroyOnLoad(eye);
+    engine().DontDestroyOnLoad(chair);
+    Frame({});
+    Frame({Mouse(SDL_MOUSEBUTTONDOWN, 200, 260)});
+    Frame({Mouse(SDL_MOUSEBUTTONUP, 200, 260)});
+    EXPECT_EQ(probe.taps, 1);
+    Frame({Mouse(SDL_MOUSEBUTTONDOWN, 200, 380)});
+    Frame({Mouse(SDL_MOUSEBUTTONUP, 200, 380)});
+    EXPECT_EQ(probe.taps, 1) << "the mirror point below the middle is outside";
+    Frame({Mouse(SDL_MOUSEBUTTONDOWN, 200, 260)});
+    Frame({Mouse(SDL_MOUSEMOTION, 240, 260)});
+    Frame({Mouse(SDL_MOUSEBUTTONUP, 240, 260)});
+    EXPECT_EQ(probe.taps, 1) << "dragged away";
 }
 
 TEST_F(DesktopAppTest, MovingTheMouseWithoutPressingIsNoTouch) {
