@@ -1,6 +1,7 @@
 #include "platform/PlatformComponents.h"
 
 #include "platform/ComponentRegistry.h"
+#include "platform/WorldComponents.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/UIAnimator.h"
 #include "platform/nav/NavMesh.h"
@@ -17,6 +18,7 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
     registry.Register<SkeletonAnimation>("SkeletonAnimation");
     registry.Register<UIAnimator>("UIAnimator");
     registry.Register<NavMesh>("NavMesh");
+    RegisterWorldComponents(registry);
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/Engine.h"
+#include "platform/WorldComponents.h"
 #include "platform/nav/PathService.h"
 #include "platform/tween/TweenModule.h"
 
@@ -11,6 +12,7 @@ namespace platform {
 void AddStandardModules(Engine& engine) {
     TweenModule::Of(engine);
     engine.AddModule(std::make_unique<PathService>());
+    AddWorldModules(engine);
 }
 
 }  // namespace platform
