@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/BeanManager.h"
+#include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/GameSession.h"
 #include "goals/AchieveManager.h"
@@ -76,6 +77,30 @@ TEST_F(PlayerStateStartup, PausingSavesEverythingAndAnnouncesChangesOnlyOnceStor
     beans.GetSpicesShopList().push_back({0, 0, 1, false});
     game->SetPaused(true);
     EXPECT_EQ(store.GetString("SpicesShop"), R"([{"idx":0,"id":0,"num":1,"buyed":false}])");
+}
+
+TEST_F(PlayerStateStartup, LevelsFlagsAndBagAdditionsAnnounceThemselvesAfterTheyAreStored) {
+    auto game = Start();
+    BeanManager& beans = *BeanManager::Instance();
+    platform::PreferenceStore& store = *game->engine().preferences();
+    std::vector<std::string> seen;
+    auto changes = GameManager::Instance()->DataModifyHandle.Subscribe(
+        [&](Bean id, const std::string& value) { seen.push_back(*NameOf(id) + " " + value); });
+    auto notes = GameManager::Instance()->NotifyHandle.Subscribe([&](Notify id, const NotifyBody* body) {
+        std::string what = *NameOf(id) + " " + body->key;
+        if (auto* row = std::any_cast<const Adorn*>(&body->obj)) what += " level " + std::to_string((*row)->Level);
+        if (auto* flag = std::any_cast<std::string>(&body->obj)) what += " " + *flag;
+        seen.push_back(what + " / Adorn " + (store.GetString("Adorn").find("\"AdornGroup\":200,\"AdornLevel\":1") != std::string::npos ? "stored" : "old"));
+    });
+    beans.SetAdornLv(200, 1);
+    beans.SetUnlockPerfumeResearchCentre(true);
+    const Product& product = DataManager::Instance().GetAllProducts().front();
+    beans.GetBagBean(product.Group, product.Level).Number = 4;
+    beans.AddBagBeanNumByProduct(product.Group, product.Level, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Adorn 200,1", "UnlockAdorn adorn level 1 / Adorn stored",
+                                              "TherapeuticCentre UnlockTherapeuticCentre True / Adorn stored", "Bag 4"}));
+    EXPECT_EQ(store.GetString("PerfumeResearchCentre"), "True");
+    EXPECT_EQ(beans.GetBagBeanNum(product.Group, product.Level), 5);
 }
 
 }  // namespace
