@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/WorldComponents.h"
 #include "platform/nav/PathService.h"
+#include "platform/services/PlatformServices.h"
 #include "platform/tween/TweenModule.h"
 
 namespace platform {
@@ -13,6 +14,7 @@ void AddStandardModules(Engine& engine) {
     TweenModule::Of(engine);
     engine.AddModule(std::make_unique<PathService>());
     AddWorldModules(engine);
+    PlatformServices::Of(engine);
 }
 
 }  // namespace platform
