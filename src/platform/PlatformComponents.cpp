@@ -1,16 +1,12 @@
 #include "platform/PlatformComponents.h"
 
 #include "platform/ComponentRegistry.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/UiComponents.h"
 
 namespace platform {
 
 void RegisterPlatformComponents(ComponentRegistry& registry) {
-    registry.Register<Text>("Text");
-    registry.Register<Slider>("Slider");
-    registry.Register<Button>("Button");
+    RegisterUiComponents(registry);
 }
 
 }  // namespace platform
