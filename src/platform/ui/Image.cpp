@@ -95,7 +95,7 @@ void Image::AddRadialFill(VertexHelper& mesh, const Rect& r, Color32 color) cons
 void Image::LoadFields(FieldReader& fields) {
     Graphic::LoadFields(fields);
     fields.ReadSprite("sprite", sprite);
-    ReadEnum(fields, "type", type, TypeNames);
+    ReadEnum(fields, "imageType", type, TypeNames);
     ReadEnum(fields, "fillMethod", fillMethod, FillNames);
     fields.Read("fillOrigin", fillOrigin);
     fields.Read("fillClockwise", fillClockwise);

@@ -32,7 +32,7 @@ public:
     // Sizes the rectangle to the sprite.
     void SetNativeSize();
 
-    // Fields: those of a graphic and "sprite", "type", "fillMethod", "fillOrigin", "fillClockwise",
+    // Fields: those of a graphic and "sprite", "imageType", "fillMethod", "fillOrigin", "fillClockwise",
     // "fillAmount".
     void LoadFields(FieldReader& fields) override;
 

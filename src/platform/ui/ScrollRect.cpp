@@ -119,7 +119,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& pointer) {
     const RectTransform* view = ViewRect();
     const RectTransform* c = ContentRect();
     if (!view || !c) return;
-    auto local = view->ScreenPointToLocalPoint(pointer.position);
+    // From the press point, so the content stays under the finger through the drag threshold.
+    auto local = view->ScreenPointToLocalPoint(pointer.pressPosition);
     if (!local) return;
     pointerStart_ = *local;
     contentStart_ = c->anchoredPosition();
