@@ -5,7 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/FieldReader.h"
-#include "platform/ui/UiEventSystem.h"
+#include "platform/ui/UiRegistry.h"
 #include "platform/ui/UiFields.h"
 
 namespace platform {
@@ -87,12 +87,12 @@ void Canvas::LoadFields(FieldReader& fields) {
 void Canvas::OnCreate() { Refresh(); }
 
 void Canvas::OnEnable() {
-    if (auto* events = engine().Module<UiEventSystem>()) events->AddCanvas(*this);
+    if (auto* registry = UiRegistry::Of(engine())) registry->Add(*this);
     Refresh();
 }
 
 void Canvas::OnDisable() {
-    if (auto* events = engine().Module<UiEventSystem>()) events->RemoveCanvas(*this);
+    if (auto* registry = UiRegistry::Of(engine())) registry->Remove(*this);
 }
 
 }  // namespace platform

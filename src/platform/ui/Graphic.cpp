@@ -1,11 +1,13 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/Engine.h"
 #include "platform/FieldReader.h"
 #include "platform/GameObject.h"
 #include "platform/ui/MeshModifier.h"
 #include "platform/ui/RaycastFilter.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRegistry.h"
 
 namespace platform {
 
@@ -23,9 +25,9 @@ bool Graphic::Raycast(Vec2 screenPoint) const {
 }
 
 bool Graphic::RaycastLocal(Vec2 localPoint, Vec2 screenPoint) const {
+    if (!raycastTarget || !enabled() || !IsAlive()) return false;
     const RectTransform* rect = rectTransform();
-    return rect && raycastTarget && enabled() && rect->rect().Contains(localPoint) &&
-           FiltersAccept(screenPoint);
+    return rect && rect->rect().Contains(localPoint) && FiltersAccept(screenPoint);
 }
 
 bool Graphic::FiltersAccept(Vec2 screenPoint) const {
@@ -74,6 +76,14 @@ void Graphic::LoadFields(FieldReader& fields) {
     fields.Read("color", color_);
     fields.Read("raycastTarget", raycastTarget);
     fields.ReadMaterial("material", material_);
+}
+
+void Graphic::OnEnable() {
+    if (auto* registry = UiRegistry::Of(engine())) registry->Add(*this);
+}
+
+void Graphic::OnDisable() {
+    if (auto* registry = UiRegistry::Of(engine())) registry->Remove(*this);
 }
 
 }  // namespace platform

@@ -47,6 +47,8 @@ public:
 
     // Fields: "color", "raycastTarget", "material".
     void LoadFields(FieldReader& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     // The graphic's own geometry; the base fills its rectangle with its colour.

@@ -1,8 +1,10 @@
 #include "platform/ui/LayoutGroup.h"
 
+#include "platform/Engine.h"
 #include "platform/FieldReader.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRegistry.h"
 #include "platform/ui/UiFields.h"
 
 namespace platform {
@@ -60,6 +62,14 @@ void LayoutGroup::LoadFields(FieldReader& fields) {
         padding = {pad[0], pad[1], pad[2], pad[3]};
     }
     ReadEnum(fields, "childAlignment", childAlignment, TextAnchorNames);
+}
+
+void LayoutGroup::OnEnable() {
+    if (auto* registry = UiRegistry::Of(engine())) registry->Add(*this);
+}
+
+void LayoutGroup::OnDisable() {
+    if (auto* registry = UiRegistry::Of(engine())) registry->Remove(*this);
 }
 
 }  // namespace platform

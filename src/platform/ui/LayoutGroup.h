@@ -26,6 +26,8 @@ public:
     virtual void SetLayout() = 0;
     // Fields: "padding" ([left, right, top, bottom]), "childAlignment".
     void LoadFields(FieldReader& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     RectTransform* rectTransform() const;

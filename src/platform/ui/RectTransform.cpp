@@ -26,18 +26,14 @@ RectTransform* RectTransform::parentRect() const {
     return p ? dynamic_cast<RectTransform*>(p) : nullptr;
 }
 
-Vec2 RectTransform::size() const {
-    const Vec2 parentSize = parentRect() ? parentRect()->size() : Vec2{};
-    return Mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+void RectTransform::Resize(const RectTransform* parent) {
+    const Vec2 parentSize = parent ? parent->size_ : Vec2{};
+    size_ = Mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
-Rect RectTransform::rect() const {
-    const Vec2 s = size();
-    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
-}
+Rect RectTransform::rect() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y}; }
 
-Vec2 RectTransform::AnchorReference() const {
-    const RectTransform* p = parentRect();
+Vec2 RectTransform::AnchorReference(const RectTransform* p) const {
     if (!p) return {};
     const Rect r = p->rect();
     const Vec2 fraction{Lerp(anchorMin_.x, anchorMax_.x, pivot_.x), Lerp(anchorMin_.y, anchorMax_.y, pivot_.y)};
@@ -47,8 +43,10 @@ Vec2 RectTransform::AnchorReference() const {
 Vec2 RectTransform::anchoredPosition() const { return anchored_ + (localPosition.xy() - placedLocal_); }
 
 void RectTransform::Place() {
+    const RectTransform* p = parentRect();
+    Resize(p);
     anchored_ = anchoredPosition();
-    const Vec2 local = AnchorReference() + anchored_;
+    const Vec2 local = AnchorReference(p) + anchored_;
     localPosition.x = local.x;
     localPosition.y = local.y;
     placedLocal_ = local;
@@ -81,10 +79,12 @@ void RectTransform::SetPivot(Vec2 value) {
 void RectTransform::SetSizeDelta(Vec2 value) {
     if (value == sizeDelta_) return;
     sizeDelta_ = value;
+    Resize(parentRect());
     PlaceChildren();
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 value) {
+    if (value == anchoredPosition()) return;
     placedLocal_ = localPosition.xy();
     anchored_ = value;
     Place();
@@ -109,7 +109,7 @@ void RectTransform::SetOffsetMax(Vec2 value) {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float length) {
-    const Vec2 parentSize = parentRect() ? parentRect()->size() : Vec2{};
+    const Vec2 parentSize = parentRect() ? parentRect()->size_ : Vec2{};
     Vec2 delta = sizeDelta_;
     if (axis == Axis::Horizontal) {
         delta.x = length - parentSize.x * (anchorMax_.x - anchorMin_.x);
@@ -160,7 +160,9 @@ std::optional<Rect> RectTransform::ScreenRect() const {
 
 void RectTransform::OnParentChanged(bool worldPositionStays) {
     if (worldPositionStays) {
-        anchored_ = localPosition.xy() - AnchorReference();
+        const RectTransform* p = parentRect();
+        Resize(p);
+        anchored_ = localPosition.xy() - AnchorReference(p);
         placedLocal_ = localPosition.xy();
     } else {
         Place();

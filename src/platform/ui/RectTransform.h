@@ -48,7 +48,7 @@ public:
 
     // Its rectangle in its own space: the pivot is the origin.
     Rect rect() const;
-    Vec2 size() const;
+    Vec2 size() const { return size_; }
     // Corners in world space: lower-left, upper-left, upper-right, lower-right.
     std::array<Vec3, 4> WorldCorners() const;
 
@@ -70,7 +70,9 @@ public:
     void OnParentChanged(bool worldPositionStays) override;
 
 private:
-    Vec2 AnchorReference() const;
+    // The size follows the parent's; it is kept, not computed, because raycasts and layout read it for every node.
+    void Resize(const RectTransform* parent);
+    Vec2 AnchorReference(const RectTransform* parent) const;
     void Place();
     void PlaceChildren();
 
@@ -78,6 +80,7 @@ private:
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 sizeDelta_{100, 100};
+    Vec2 size_{100, 100};
     Vec2 anchored_{};
     Vec2 placedLocal_{};  // the local x and y this rectangle last wrote
 };

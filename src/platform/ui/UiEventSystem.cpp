@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventDispatch.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/KeyboardFocusTarget.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/UiRaycaster.h"
@@ -21,13 +22,16 @@ std::vector<size_t> HierarchyKey(const GameObject& object) {
     return key;
 }
 
-void LayOut(GameObject& node) {
-    for (auto* group : node.GetComponents<LayoutGroup>()) {
-        if (group->enabled()) group->SetLayout();
-    }
-    for (size_t i = 0; i < node.children().size(); ++i) {
-        GameObject& child = *node.children()[i];
-        if (child.IsAlive() && child.activeSelf()) LayOut(child);
+size_t Depth(const GameObject& object) {
+    size_t depth = 0;
+    for (const GameObject* o = object.parent(); o; o = o->parent()) ++depth;
+    return depth;
+}
+
+template <class T>
+void RegisterEnabled(Engine& engine, UiRegistry& registry) {
+    for (T* item : engine.FindObjectsOfType<T>()) {
+        if (item->enabled()) registry.Add(*item);
     }
 }
 
@@ -42,11 +46,11 @@ KeyboardFocusTarget* FocusTargetOn(GameObject* object) {
 
 }  // namespace
 
-void UiEventSystem::AddCanvas(Canvas& canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+UiEventSystem::UiEventSystem(Engine& engine) : engine_(engine) {
+    RegisterEnabled<Canvas>(engine, registry_);
+    RegisterEnabled<Graphic>(engine, registry_);
+    RegisterEnabled<LayoutGroup>(engine, registry_);
 }
-
-void UiEventSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
 std::vector<Canvas*> UiEventSystem::CanvasesInDrawOrder() const {
     struct Entry {
@@ -54,7 +58,7 @@ std::vector<Canvas*> UiEventSystem::CanvasesInDrawOrder() const {
         std::vector<size_t> key;
     };
     std::vector<Entry> entries;
-    for (Canvas* canvas : canvases_) {
+    for (Canvas* canvas : registry_.canvases()) {
         if (canvas->IsAlive() && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
             entries.push_back({canvas, HierarchyKey(canvas->gameObject())});
         }
@@ -69,11 +73,11 @@ std::vector<Canvas*> UiEventSystem::CanvasesInDrawOrder() const {
 }
 
 std::vector<Graphic*> UiEventSystem::GraphicsInDrawOrder() const {
-    return UiRaycaster::DrawOrder(CanvasesInDrawOrder());
+    return UiRaycaster::DrawOrder(CanvasesInDrawOrder(), registry_);
 }
 
 Graphic* UiEventSystem::Raycast(Vec2 screenPoint) const {
-    return UiRaycaster::Raycast(CanvasesInDrawOrder(), screenPoint);
+    return UiRaycaster::Raycast(CanvasesInDrawOrder(), registry_, screenPoint);
 }
 
 bool UiEventSystem::IsPointerOverInterface(int pointerId) const {
@@ -81,17 +85,22 @@ bool UiEventSystem::IsPointerOverInterface(int pointerId) const {
     if (it != over_.end() && it->second.frame == engine_.FrameCount()) return it->second.over;
     const Input* input = engine_.Module<Input>();
     if (!input) return false;
-    if (pointerId == PointerEventData::MousePointerId) return Raycast(input->mousePosition()) != nullptr;
+    if (pointerId == PointerEventData::MousePointerId) return RecordHit(pointerId, input->mousePosition()) != nullptr;
     for (const Touch& touch : input->touches()) {
-        if (touch.fingerId == pointerId) return Raycast(touch.position) != nullptr;
+        if (touch.fingerId == pointerId) return RecordHit(pointerId, touch.position) != nullptr;
     }
     return false;
 }
 
 void UiEventSystem::UpdateLayout() {
-    const auto canvases = CanvasesInDrawOrder();
-    for (Canvas* canvas : canvases) canvas->Refresh();
-    for (Canvas* canvas : canvases) LayOut(canvas->gameObject());
+    for (Canvas* canvas : CanvasesInDrawOrder()) canvas->Refresh();
+    std::vector<std::pair<size_t, LayoutGroup*>> groups;
+    for (LayoutGroup* group : registry_.layoutGroups()) {
+        if (group->IsAlive() && group->IsActiveAndEnabled()) groups.emplace_back(Depth(group->gameObject()), group);
+    }
+    // Parents first: a group may size the children that are groups themselves.
+    std::stable_sort(groups.begin(), groups.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [depth, group] : groups) group->SetLayout();
 }
 
 void UiEventSystem::SetKeyboardFocus(GameObject* object) {

@@ -8,6 +8,7 @@
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/UiRegistry.h"
 
 namespace platform {
 
@@ -32,7 +33,8 @@ public:
     // May veto a click on `target` (the tutorial lets only its highlighted target through).
     using ClickFilter = std::function<bool(GameObject& target, const PointerEventData& pointer)>;
 
-    explicit UiEventSystem(Engine& engine) : engine_(engine) {}
+    // Interface objects already enabled are registered at once.
+    explicit UiEventSystem(Engine& engine);
     UiEventSystem(const UiEventSystem&) = delete;
     UiEventSystem& operator=(const UiEventSystem&) = delete;
 
@@ -62,9 +64,7 @@ public:
     // Canvases follow the screen, then layout groups place their children, parents first.
     void UpdateLayout();
 
-    // Canvases register themselves while enabled.
-    void AddCanvas(Canvas& canvas);
-    void RemoveCanvas(Canvas& canvas);
+    UiRegistry& registry() { return registry_; }
 
     void Step(FramePhase phase, double deltaTime) override;
 
@@ -78,7 +78,7 @@ private:
     // Pointers (UiEventSystemPointers.cpp).
     void ProcessPointers(const Input& input);
     void ProcessPointer(int id, Vec2 position, bool down, bool up, bool canceled);
-    GameObject* RecordHit(int id, Vec2 position);
+    GameObject* RecordHit(int id, Vec2 position) const;
     void Press(PointerEventData& pointer, GameObject* hit);
     void Move(PointerEventData& pointer, Vec2 position, GameObject* hit);
     void Release(PointerEventData& pointer, GameObject* hit, bool canceled);
@@ -92,9 +92,9 @@ private:
     void ProcessKeyboard(const Input& input);
 
     Engine& engine_;
-    std::vector<Canvas*> canvases_;
+    UiRegistry registry_;
     std::map<int, PointerEventData> pressed_;
-    std::map<int, OverState> over_;
+    mutable std::map<int, OverState> over_;
     ClickFilter clickFilter_;
     Handle<GameObject> focus_;
 };

@@ -31,7 +31,7 @@ GameObject* UiEventSystem::ExecuteHierarchy(GameObject* from, const char* name, 
     return target;
 }
 
-GameObject* UiEventSystem::RecordHit(int id, Vec2 position) {
+GameObject* UiEventSystem::RecordHit(int id, Vec2 position) const {
     Graphic* graphic = Raycast(position);
     GameObject* hit = graphic ? &graphic->gameObject() : nullptr;
     over_[id] = {engine_.FrameCount(), Handle<GameObject>(hit), hit != nullptr};
@@ -63,6 +63,8 @@ void UiEventSystem::ProcessPointers(const Input& input) {
 }
 
 void UiEventSystem::ProcessPointer(int id, Vec2 position, bool down, bool up, bool canceled) {
+    // An idle mouse costs no raycast; a query of it raycasts then.
+    if (!down && !up && !pressed_.contains(id)) return;
     GameObject* hit = RecordHit(id, position);
     if (down && !pressed_.contains(id)) {
         PointerEventData& pointer = pressed_[id];
@@ -148,7 +150,9 @@ bool UiEventSystem::ClickAllowed(GameObject& target, const PointerEventData& poi
 void UiEventSystem::Scroll(const Input& input) {
     if (input.mouseScrollDelta() == 0) return;
     auto it = over_.find(PointerEventData::MousePointerId);
-    GameObject* hit = it == over_.end() ? nullptr : it->second.hit.Get();
+    GameObject* hit = it != over_.end() && it->second.frame == engine_.FrameCount()
+                          ? it->second.hit.Get()
+                          : RecordHit(PointerEventData::MousePointerId, input.mousePosition());
     PointerEventData pointer;
     pointer.position = input.mousePosition();
     pointer.scrollDelta = input.mouseScrollDelta();
