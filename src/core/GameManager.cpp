@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/DataManager.h"
 #include "core/SceneName.h"
 #include "core/ScenesManager.h"
 #include "core/TaskManager.h"
@@ -12,8 +13,12 @@
 #include "platform/FieldReader.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/tween/TweenModule.h"
 
 namespace Vexel {
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
 
 void GameManager::LoadFields(platform::FieldReader& fields) {
     fields.Read("IsDebug", IsDebug);
@@ -24,16 +29,29 @@ void GameManager::OnCreate() {
     // The order is binding: each step may use what the earlier ones built (the player state reads
     // the tables, the tutorial's fresh-game wipe reloads the player state, and the components
     // attached here use the managers from their first frame on). Steps of managers that do not
-    // exist yet are absent: the tables (after keeping the object), the player state, the sound
-    // manager (after the scene switcher), the window manager, the achievement book and the
-    // tutorial (after the task manager), and the badge system (before the first scene load).
+    // exist yet are absent: the player state (after the tables), the sound manager (after the
+    // scene switcher), the window manager, the achievement book and the tutorial (after the task
+    // manager), and the badge system (before the first scene load).
     instance_ = this;
+    auto& tweens = platform::TweenModule::Of(engine());
+    tweens.SetCapacity(200, 800);
+    tweens.SetDefaultRecycle(true);
     OnMessage("OnDebug", [this](const std::any& argument) { OnDebug(std::any_cast<std::string>(argument)); });
     dataCenter_ = &gameObject().AddComponent<DataExchangeCenter>();
     engine().DontDestroyOnLoad(gameObject());
+    BuildConfiguration();
     ScenesManager::Build();
     TaskManager::Build();
     ScenesManager::Instance()->LoadScene(Utils::GetNameFromEnum(SceneName::Main).value());
+}
+
+void GameManager::BuildConfiguration() {
+    platform::Engine& e = engine();
+    dataManager_ = std::make_unique<DataManager>([&e](const std::string& path) { return e.resources().LoadText(path); });
+    dataManager_->SetServices({
+        .randomRange = [&e](int min, int maxExclusive) { return e.random().Range(min, maxExclusive); },
+        .randomRangeReal = [&e](float min, float max) { return e.random().Range(min, max); },
+    });
 }
 
 void GameManager::OnUpdate() {}

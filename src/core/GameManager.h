@@ -13,6 +13,7 @@
 namespace Vexel {
 
 class DataExchangeCenter;
+class DataManager;
 
 // The start-up component on the one object of the scene "Start": builds every manager in a
 // fixed order, keeps its object for the whole run, owns the debug flag and the three game-wide
@@ -47,7 +48,14 @@ public:
     void OnPause(bool paused) override;
     void OnDestroy() override;
 
+    GameManager();
+    ~GameManager() override;
+
 private:
+    void BuildConfiguration();
+
+    std::unique_ptr<DataManager> dataManager_;
+
     static inline GameManager* instance_ = nullptr;
     static inline DataExchangeCenter* dataCenter_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "core/SceneName.h"
 #include "core/Utils.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "platform/StandardModules.h"
 
 namespace Vexel {
 
@@ -21,6 +22,7 @@ GameSession::GameSession(GameSessionOptions options) {
                                                                     [engine] { return engine->Time(); }));
     }
     stats_ = &engine_->AddModule(std::make_unique<platform::RunStats>());
+    platform::AddStandardModules(*engine_);
     RegisterGameComponents(engine_->registry());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,12 +13,21 @@
 #include "platform/Math.h"
 #include "platform/Resources.h"
 #include "platform/Transform.h"
+#include "platform/tween/Sequence.h"
 
 namespace Vexel {
 
 // Shared helpers of the whole game: amount texts, colours, child lookup, resources, enum names.
 class Utils {
 public:
+    // A window pops in from 0.6 of its size (activated first) or out to it (deactivated before
+    // the callback), in 0.15 s.
+    static platform::Sequence PopShowWindow(platform::Transform& _tran, std::function<void()> _action = nullptr);
+    static platform::Sequence PopHideWindow(platform::Transform& _tran, std::function<void()> _action = nullptr);
+    // Grows from nothing (activated first) or shrinks to nothing (then deactivated), in 0.15 s.
+    static platform::Sequence ScaleIn(platform::Transform& tran, std::function<void()> action = nullptr);
+    static platform::Sequence ScaleOut(platform::Transform& tran, std::function<void()> action = nullptr);
+
     // Short amount text: up to three characters as they are, otherwise the amount in thousands
     // (K), millions (M), billions (B), trillions (T) or quadrillions (q) with three decimals;
     // empty for amounts of 19 characters or more.

@@ -295,7 +295,9 @@ void Engine::RunUpdates(void (Component::*call)(), const char* name) {
 }
 
 void Engine::StepModules(FramePhase phase) {
-    for (auto& m : modules_) m->Step(phase, deltaTime_);
+    // A module may add another while it steps; the newcomer waits for the next phase.
+    const size_t count = modules_.size();
+    for (size_t i = 0; i < count; ++i) modules_[i]->Step(phase, deltaTime_);
 }
 
 void Engine::Step(double deltaTime) {
@@ -337,7 +339,8 @@ void Engine::LoadScene(std::string name) {
 }
 
 void Engine::UnloadCurrentScene() {
-    for (auto& m : modules_) m->OnSceneUnloading();
+    const size_t count = modules_.size();
+    for (size_t i = 0; i < count; ++i) modules_[i]->OnSceneUnloading();
     for (auto& root : roots_) {
         if (!root->persistent_) Destroy(*root);
     }

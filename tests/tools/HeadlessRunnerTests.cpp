@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "support/TempDir.h"
 
 #ifdef SALON_HEADLESS_BINARY
 namespace {
@@ -63,6 +66,21 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, HeadlessLoading,
                              std::erase(dt, '.');
                              return "dt" + dt + "_frames" + std::to_string(info.param.frames);
                          });
+
+TEST(HeadlessRunner, AMissingTableStopsStartUpWithItsMessageAndFails) {
+    testsupport::TempDir copy;
+    std::filesystem::copy(SALON_TEST_DATA_DIR, copy.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(copy.path() / "Datas" / "Letter.json");
+    const std::string command = std::string(SALON_HEADLESS_BINARY) + " --frames 5 --data " + copy.path().string() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    std::array<char, 4096> buffer;
+    while (fgets(buffer.data(), int(buffer.size()), pipe)) output += buffer.data();
+    EXPECT_NE(WEXITSTATUS(pclose(pipe)), 0);
+    EXPECT_NE(output.find("'Letter'not found"), std::string::npos) << output;
+    EXPECT_NE(output.find("\"scenes\":[\"Start\"]"), std::string::npos) << output;
+}
 
 TEST(HeadlessRunner, SecondsAreGameTimeAndBadOptionsFail) {
     RunResult run = Headless("--seconds 1 --dt 0.1");

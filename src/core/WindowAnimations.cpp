@@ -1,0 +1,57 @@
+// The window and widget animations of Utils: each returns the sequence it builds so that a
+// caller can chain or stop it.
+#include "core/Utils.h"
+#include "platform/tween/ObjectTweens.h"
+#include "platform/tween/TweenModule.h"
+
+namespace Vexel {
+namespace {
+constexpr double PopSeconds = 0.15;
+constexpr float PopFrom = 0.6f;
+
+platform::Sequence ScaleSequence(platform::Transform& tran, platform::Vec3 end, platform::Ease ease) {
+    auto& tweens = platform::TweenModule::Of(tran.gameObject().engine());
+    platform::Sequence sequence = tweens.NewSequence();
+    sequence.SetTarget(&tran.gameObject(), platform::ObjectTweens::AliveWhile(tran.gameObject()));
+    sequence.Append(platform::ObjectTweens::Scale(tran, end, PopSeconds).SetEase(ease));
+    return sequence;
+}
+}  // namespace
+
+platform::Sequence Utils::PopShowWindow(platform::Transform& _tran, std::function<void()> _action) {
+    _tran.localScale = platform::Vec3::One() * PopFrom;
+    _tran.gameObject().SetActive(true);
+    platform::Sequence sequence = ScaleSequence(_tran, platform::Vec3::One(), platform::Ease::OutBack);
+    if (_action) sequence.OnComplete(std::move(_action));
+    return sequence;
+}
+
+platform::Sequence Utils::PopHideWindow(platform::Transform& _tran, std::function<void()> _action) {
+    platform::Sequence sequence = ScaleSequence(_tran, platform::Vec3::One() * PopFrom, platform::Ease::InBack);
+    platform::Handle<platform::GameObject> object = _tran.gameObject();
+    sequence.OnComplete([object, action = std::move(_action)] {
+        if (object) object->SetActive(false);
+        if (action) action();
+    });
+    return sequence;
+}
+
+platform::Sequence Utils::ScaleIn(platform::Transform& tran, std::function<void()> action) {
+    tran.localScale = {0, 0, 0};
+    tran.gameObject().SetActive(true);
+    platform::Sequence sequence = ScaleSequence(tran, platform::Vec3::One(), platform::Ease::OutQuad);
+    if (action) sequence.OnComplete(std::move(action));
+    return sequence;
+}
+
+platform::Sequence Utils::ScaleOut(platform::Transform& tran, std::function<void()> action) {
+    platform::Sequence sequence = ScaleSequence(tran, {0, 0, 0}, platform::Ease::OutQuad);
+    platform::Handle<platform::GameObject> object = tran.gameObject();
+    sequence.OnComplete([object, action = std::move(action)] {
+        if (object) object->SetActive(false);
+        if (action) action();
+    });
+    return sequence;
+}
+
+}  // namespace Vexel
