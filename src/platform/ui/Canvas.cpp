@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/FieldReader.h"
+#include "platform/camera/Camera.h"
 #include "platform/ui/UiRegistry.h"
 #include "platform/ui/UiFields.h"
 
@@ -36,10 +37,11 @@ float Canvas::ComputeScale() const {
     return std::exp2(Lerp(logWidth, logHeight, std::clamp(matchWidthOrHeight, 0.0f, 1.0f)));
 }
 
-void Canvas::SetCameraView(Vec3 cameraPosition, float orthographicSize) {
-    cameraPosition_ = cameraPosition;
-    orthographicSize_ = orthographicSize;
-    Refresh();
+const Camera* Canvas::ViewCamera() {
+    if (renderMode != CanvasRenderMode::ScreenSpaceCamera) return nullptr;
+    if (const Camera* camera = worldCamera.Get()) return camera;
+    if (!mainCamera_ || !mainCamera_->IsActiveAndEnabled()) mainCamera_ = Camera::Main(engine());
+    return mainCamera_.Get();
 }
 
 void Canvas::Refresh() {
@@ -52,9 +54,9 @@ void Canvas::Refresh() {
     rect.SetSizeDelta(screen_ / scale_);
     Vec3 center{screen_.x / 2, screen_.y / 2, 0};
     float worldPerUnit = scale_;
-    if (renderMode == CanvasRenderMode::ScreenSpaceCamera) {
-        center = cameraPosition_ + Vec3{0, 0, planeDistance};
-        worldPerUnit = screen_.y > 0 ? 2 * orthographicSize_ / screen_.y * scale_ : 1;
+    if (const Camera* camera = ViewCamera(); camera && screen_.y > 0) {
+        center = camera->transform().position() + Vec3{0, 0, planeDistance};
+        worldPerUnit = 2 * camera->orthographicSize() / screen_.y * scale_;
     }
     const Vec3 parentScale = rect.parent() ? rect.parent()->lossyScale() : Vec3::One();
     auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
@@ -81,6 +83,7 @@ void Canvas::LoadFields(FieldReader& fields) {
     fields.Read("referenceResolution", referenceResolution);
     fields.Read("matchWidthOrHeight", matchWidthOrHeight);
     fields.Read("scaleFactor", scaleFactor);
+    fields.ReadComponent("worldCamera", worldCamera);
     fields.Read("planeDistance", planeDistance);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/Handle.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -15,6 +16,8 @@ enum class CanvasRenderMode {
 // points are exact because every node's world position goes through this placement.
 //
 // A canvas inside another canvas is an ordinary node of it. Its object gets a rect transform.
+class Camera;
+
 class Canvas : public Component {
 public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
@@ -25,7 +28,10 @@ public:
     Vec2 referenceResolution{};
     float matchWidthOrHeight = 0;
     float scaleFactor = 1;
-    // Distance of the canvas plane in front of the camera (camera mode).
+    // Camera mode: the camera the canvas lies in front of (the main camera when none is set),
+    // and the distance of the canvas plane in front of it. Without any camera the canvas lies
+    // over the screen as in overlay mode.
+    Handle<Camera> worldCamera;
     float planeDistance = 100;
 
     // The canvas whose tree holds `object` (the outermost), or none.
@@ -37,10 +43,8 @@ public:
     float scale() const { return scale_; }
     Vec2 screenSize() const { return screen_; }
 
-    // The orthographic camera the canvas lies in front of (camera mode): the camera calls this
-    // whenever it moves or zooms.
-    void SetCameraView(Vec3 cameraPosition, float orthographicSize);
-    // Follows the screen size and the camera now (the event system does it every frame).
+    // Follows the screen size and the camera now; the event system does it before the frame's
+    // pointer events and again before drawing.
     void Refresh();
 
     Vec2 ScreenToCanvasPoint(Vec2 screenPoint) const;
@@ -56,9 +60,9 @@ public:
 
 private:
     float ComputeScale() const;
+    const Camera* ViewCamera();
 
-    Vec3 cameraPosition_{0, 0, -10};
-    float orthographicSize_ = 5;
+    Handle<Camera> mainCamera_;  // found once, looked up again when it goes away
     float scale_ = 1;
     Vec2 screen_{};
 };

@@ -103,6 +103,11 @@ void UiEventSystem::UpdateLayout() {
     for (auto& [depth, group] : groups) group->SetLayout();
 }
 
+UiEventSystem& UiEventSystem::Of(Engine& engine) {
+    if (auto* events = engine.Module<UiEventSystem>()) return *events;
+    return engine.AddModule(std::make_unique<UiEventSystem>(engine));
+}
+
 void UiEventSystem::SetKeyboardFocus(GameObject* object) {
     KeyboardFocusTarget* next = FocusTargetOn(object);
     if (next && !next->AcceptsKeyboardFocus()) next = nullptr;

@@ -35,6 +35,8 @@ public:
 
     // Interface objects already enabled are registered at once.
     explicit UiEventSystem(Engine& engine);
+    // The engine's event system; it is added on the first call.
+    static UiEventSystem& Of(Engine& engine);
     UiEventSystem(const UiEventSystem&) = delete;
     UiEventSystem& operator=(const UiEventSystem&) = delete;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Log.h"
+#include "platform/camera/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "UiFixture.h"
@@ -111,24 +112,35 @@ TEST_F(RectLayoutTest, ScreenPointsConvertToLocalPointsAndContainmentExcludesThe
 }
 
 TEST_F(RectLayoutTest, ACameraCanvasGivesEveryNodeAWorldPositionThatRoundTripsThroughTheScreen) {
-    LoadScene(CanvasScene(R"({"name": "Icon", "rect": {"sizeDelta": [60, 60], "anchoredPosition": [120, 0]}})",
-                          R"(, "renderMode": "ScreenSpaceCamera", "planeDistance": 10)"));
+    engine().registry().Register<Camera>("Camera");
+    WriteData("Scenes/Ui.json", R"({"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [3, 4, -10],
+         "components": [{"type": "Camera", "orthographicSize": 8}]},
+        {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas", "referenceResolution": [1080, 1920],
+                                                       "renderMode": "ScreenSpaceCamera", "planeDistance": 10}],
+         "children": [{"name": "Icon", "rect": {"sizeDelta": [60, 60], "anchoredPosition": [120, 0]}}]}]})");
+    engine().LoadSceneNow("Ui");
+    ASSERT_EQ(engine().ErrorCount(), 0u) << engine().LastError();
     Canvas& canvas = Get<Canvas>("Canvas");
-    canvas.SetCameraView({3, 4, -10}, 8);  // 16 world units over 1920 pixels
+    Camera& camera = Get<Camera>("Main Camera");
     RectTransform& icon = RectAt("Canvas/Icon");
+    // 16 world units over 1920 pixels: 120 canvas units are one world unit.
     ExpectNear(icon.position(), {3 + 1, 4, 0});
     ExpectNear(canvas.WorldToScreenPoint(icon.position()), {660, 960});
     ExpectNear(canvas.ScreenToWorldPoint({540 + 240, 960 - 120}), {3 + 2, 4 - 1, 0});
     ExpectNear(*icon.ScreenPointToWorldPoint({540, 960}), {3, 4, 0});
+    ExpectNear(camera.WorldToScreenPoint(icon.position()).xy(), canvas.WorldToScreenPoint(icon.position()));
 
-    // A node placed at a world position (a flying icon over a salon object) shows where that
-    // point is on the screen.
+    // A node placed at a world position (a flying icon over a salon object) shows where the
+    // camera shows that point.
     icon.SetPosition({6, 1, 0});
-    ExpectNear(canvas.WorldToScreenPoint({6, 1, 0}), {540 + 360, 960 - 360});
+    ExpectNear(camera.WorldToScreenPoint({6, 1, 0}).xy(), {540 + 360, 960 - 360});
     ExpectRect(*icon.ScreenRect(), {900 - 30, 600 - 30, 60, 60}, "icon");
 
     // When the camera moves or zooms, interface nodes keep their place on the screen.
-    canvas.SetCameraView({0, 0, -10}, 16);
+    camera.transform().localPosition = {0, 0, -10};
+    camera.SetOrthographicSize(16);
+    Frames(1);
     ExpectNear(icon.position(), {6, -6, 0});
     ExpectRect(*icon.ScreenRect(), {900 - 30, 600 - 30, 60, 60}, "icon after the camera moved");
 }
