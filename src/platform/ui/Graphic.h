@@ -47,6 +47,7 @@ public:
 
     // Fields: "color", "raycastTarget", "material".
     void LoadFields(FieldReader& fields) override;
+    // Register it for raycasts and drawing while enabled; subclasses overriding them call these.
     void OnEnable() override;
     void OnDisable() override;
 

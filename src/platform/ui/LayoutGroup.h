@@ -26,6 +26,7 @@ public:
     virtual void SetLayout() = 0;
     // Fields: "padding" ([left, right, top, bottom]), "childAlignment".
     void LoadFields(FieldReader& fields) override;
+    // Register it for the layout pass while enabled; subclasses overriding them call these.
     void OnEnable() override;
     void OnDisable() override;
 

@@ -34,6 +34,7 @@ public:
     void OnPointerDown(PointerEventData& pointer) override;
     void OnPointerUp(PointerEventData& pointer) override;
 
+    // Keep the tint in step with the state; subclasses overriding them call these.
     void OnCreate() override;
     void OnLateUpdate() override;
     void OnDisable() override;
