@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/BeanManager.h"
 #include "core/GameSession.h"
 #include "platform/DateTime.h"
 
@@ -24,6 +25,7 @@ struct Options {
     double dt = Vexel::GameSession::FrameSeconds;
     std::optional<double> seconds;
     std::optional<uint64_t> seed;
+    std::optional<platform::DateTime> clock;
 };
 
 [[noreturn]] void Usage(int code) {
@@ -35,6 +37,7 @@ struct Options {
         "  --seconds S       game seconds to run instead of a frame count\n"
         "  --dt SECONDS      frame duration (default 1/60)\n"
         "  --seed N          seed of the random source: the same seed gives the same run\n"
+        "  --set-clock TIME  start the clock at a local date and time, YYYY-MM-DDTHH:MM:SS\n"
         "  --help            this text");
     std::exit(code);
 }
@@ -49,6 +52,25 @@ T Number(std::string_view option, std::string_view text) {
         std::exit(2);
     }
     return value;
+}
+
+// "YYYY-MM-DDTHH:MM:SS" (or a blank instead of the T, or the date alone).
+platform::DateTime ClockOption(std::string_view text) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    char separator = 'T';
+    char rest = 0;
+    const std::string copy(text);
+    const int read = std::sscanf(copy.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%c", &year, &month, &day, &separator, &hour,
+                                 &minute, &second, &rest);
+    if ((read == 3 || (read == 7 && (separator == 'T' || separator == ' '))) && copy.size() >= 10) {
+        try {
+            return platform::DateTime::FromParts(year, month, day, hour, minute, second);
+        } catch (const std::exception&) {
+        }
+    }
+    std::fprintf(stderr, "salon-headless: --set-clock needs a date and time like 2026-03-07T10:00:00, not '%s'\n",
+                 copy.c_str());
+    std::exit(2);
 }
 
 Options Parse(int argc, char** argv) {
@@ -69,6 +91,7 @@ Options Parse(int argc, char** argv) {
         else if (arg == "--seconds") options.seconds = Number<double>(arg, value());
         else if (arg == "--dt") options.dt = Number<double>(arg, value());
         else if (arg == "--seed") options.seed = Number<uint64_t>(arg, value());
+        else if (arg == "--set-clock") options.clock = ClockOption(value());
         else {
             std::fprintf(stderr, "salon-headless: unknown option %s\n", argv[i]);
             Usage(2);
@@ -103,6 +126,7 @@ int main(int argc, char** argv) {
     session.saveDir = saveDir;
     session.seed = options.seed;
     if (options.seed) session.clockStart = platform::DateTime::FromParts(2026, 1, 1, 9, 0, 0);
+    if (options.clock) session.clockStart = options.clock;
     std::unique_ptr<Vexel::GameSession> gameSession;
     try {
         gameSession = std::make_unique<Vexel::GameSession>(std::move(session));
@@ -120,6 +144,12 @@ int main(int argc, char** argv) {
     report["frames"] = frames;
     report["loadingSteps"] = game.stats().Get("loadingSteps");
     report["scenes"] = game.engine().LoadedScenes();
+    if (const Vexel::BeanManager* beans = Vexel::BeanManager::Instance()) {
+        report["silver"] = beans->GetPlayerSilver();
+        report["gold"] = beans->GetPlayerGold();
+        report["prestige"] = beans->GetPlayerPrestige();
+        report["loginDay"] = beans->GetPlayerLoginDays();
+    }
     for (auto& [name, value] : game.stats().Figures()) {
         if (!report.contains(name)) report[name] = value;
     }
