@@ -10,6 +10,9 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/PlatformComponents.h"
 #include "salon/AbstractCharacter.h"
+#include "ui/ImageText.h"
+#include "ui/Multilingual.h"
+#include "ui/Tips.h"
 #include "salon/PathAgent.h"
 #include "salon/SpineCharacter.h"
 
@@ -24,6 +27,9 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<ClickAble>("ClickAble");
     registry.Register<Tasks>("Tasks");
     registry.Register<DataExchangeCenter>("DataExchangeCenter");
+    registry.Register<Multilingual>("Multilingual");
+    registry.Register<ImageText>("ImageText");
+    registry.Register<Tips>("Tips");
     registry.Register<AbstractCharacter>("AbstractCharacter");
     registry.Register<PathAgent>("PathAgent");
     registry.Register<SpineCharacter>("SpineCharacter");
