@@ -1,6 +1,5 @@
 #include "ContentRules.h"
 
-
 #include <algorithm>
 #include <array>
 #include <set>
