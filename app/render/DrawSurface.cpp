@@ -57,13 +57,6 @@ void DrawSurface::Fill(const PixelRect& rect, platform::Color color, float rotat
     Quad(nullptr, rect, color, rotationDegrees, {0, 0, 1, 1});
 }
 
-void DrawSurface::Outline(const PixelRect& rect, platform::Color color, float thickness) {
-    Fill({rect.x, rect.y, rect.width, thickness}, color);
-    Fill({rect.x, rect.y + rect.height - thickness, rect.width, thickness}, color);
-    Fill({rect.x, rect.y + thickness, thickness, rect.height - 2 * thickness}, color);
-    Fill({rect.x + rect.width - thickness, rect.y + thickness, thickness, rect.height - 2 * thickness}, color);
-}
-
 void DrawSurface::Line(platform::Vec2 from, platform::Vec2 to, platform::Color color) {
     if (ClippedAway()) return;
     SDL_Color c = ToSdl(color);

@@ -25,15 +25,14 @@ struct MeshVertex {
     platform::Vec2 uv;
 };
 
-// The drawing primitives of one frame: filled and outlined rectangles, lines, meshes, images and
-// texts, in pixels (origin top-left, y down), with nested clipping.
+// The drawing primitives of one frame: filled rectangles, lines, meshes, images and texts, in
+// pixels (origin top-left, y down), with nested clipping.
 class DrawSurface {
 public:
     DrawSurface(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
 
     void Clear(platform::Color color);
     void Fill(const PixelRect& rect, platform::Color color, float rotationDegrees = 0);
-    void Outline(const PixelRect& rect, platform::Color color, float thickness);
     void Line(platform::Vec2 from, platform::Vec2 to, platform::Color color);
     // Triangles over the vertices, three indices each; without an image they are plain colour.
     void Mesh(SDL_Texture* texture, const std::vector<MeshVertex>& vertices, const std::vector<int>& indices);
