@@ -32,6 +32,7 @@
 #include "core/config/Sound.h"
 #include "core/config/Spices.h"
 #include "core/config/UnlockFunc.h"
+#include "platform/DateTime.h"
 
 namespace Vexel {
 
@@ -149,6 +150,27 @@ public:
     int SpecialCustomerShowTime(int group) const;
     // Hours of the postman's trip at his level; -1 for a group that is not a postman.
     float GetSalesmanTime(int group, int lv) const;
+
+    // Weighted rolls over the table weights (PrayOdd and Odd are percentages; a row weighs its
+    // percentage x 100, rounded). `odd` is a roll from 0 to 9999; a row is taken when the roll left
+    // after the rows before it is below its weight.
+    // The wishing-pool prize; none when the roll passes every row.
+    const Product* GetProduct(int odd) const;
+    // One spice-shop offer; the first row when the roll passes every row.
+    const Spices& GetSpicesOdd(int odd) const;
+    // The group's appointments that are not taken and whose prestige the player has.
+    std::vector<const AppointmentTask*> GetIdleAppointmentTasks(int group) const;
+    // The appointment offered to a guest of the group who sits down, at most one per group every
+    // 600 s; none when no row passes its odds or the group is still waiting.
+    const AppointmentTask* PickAppointmentTask(int group);
+    // The bids of an auction of a perfume (type 0) or a spice (type 1): distinct prices in
+    // ascending order and the highest of them.
+    std::pair<std::vector<int>, int> GetRandomPrice(int id, int type) const;
+    // The perfume whose recipe is exactly the text "a,b,c"; perfume 48 when none is.
+    const Perfume& GetPerfumeFromSpices(const std::string& spices) const;
+
+    // When each customer group was last offered an appointment; for this run only.
+    std::unordered_map<int, platform::DateTime> AppointmentTaskRecords;
 
 private:
     template <class Row>

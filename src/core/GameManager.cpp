@@ -2,18 +2,21 @@
 
 #include <stdexcept>
 
+#include "core/BeanManager.h"
 #include "core/DataManager.h"
 #include "core/SceneName.h"
 #include "core/ScenesManager.h"
 #include "core/TaskManager.h"
 #include "core/TextParse.h"
 #include "core/Utils.h"
+#include "goals/AchieveManager.h"
 #include "goals/DataExchangeCenter.h"
 #include "platform/Engine.h"
 #include "platform/FieldReader.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/tween/TweenModule.h"
+#include "ui/GuideManager.h"
 
 namespace Vexel {
 
@@ -29,9 +32,8 @@ void GameManager::OnCreate() {
     // The order is binding: each step may use what the earlier ones built (the player state reads
     // the tables, the tutorial's fresh-game wipe reloads the player state, and the components
     // attached here use the managers from their first frame on). Steps of managers that do not
-    // exist yet are absent: the player state (after the tables), the sound manager (after the
-    // scene switcher), the window manager, the achievement book and the tutorial (after the task
-    // manager), and the badge system (before the first scene load).
+    // exist yet are absent: the sound manager (after the scene switcher), the window manager
+    // (after the task manager), and the badge system (before the first scene load).
     instance_ = this;
     auto& tweens = platform::TweenModule::Of(engine());
     tweens.SetCapacity(200, 800);
@@ -40,8 +42,11 @@ void GameManager::OnCreate() {
     dataCenter_ = &gameObject().AddComponent<DataExchangeCenter>();
     engine().DontDestroyOnLoad(gameObject());
     BuildConfiguration();
+    beanManager_ = std::make_unique<BeanManager>(PlayerStore());
     ScenesManager::Build();
     TaskManager::Build();
+    achieveManager_ = std::make_unique<AchieveManager>(PlayerStore(), beanManager_->KeptSave());
+    guideManager_ = std::make_unique<GuideManager>();
     ScenesManager::Instance()->LoadScene(Utils::GetNameFromEnum(SceneName::Main).value());
 }
 
@@ -51,14 +56,25 @@ void GameManager::BuildConfiguration() {
     dataManager_->SetServices({
         .randomRange = [&e](int min, int maxExclusive) { return e.random().Range(min, maxExclusive); },
         .randomRangeReal = [&e](float min, float max) { return e.random().Range(min, max); },
+        .interfaceLanguage = [] { return BeanBaseManager::Language(); },
+        .playerLoginDays = [] { return BeanManager::Instance()->GetPlayerLoginDays(); },
     });
 }
 
 void GameManager::OnUpdate() {}
 
-void GameManager::OnPause(bool paused) {}
+platform::PreferenceStore& GameManager::PlayerStore() {
+    platform::PreferenceStore* store = engine().preferences();
+    if (store == nullptr) throw std::logic_error("the player state needs a preference store");
+    return *store;
+}
+
+void GameManager::OnPause(bool paused) {
+    if (paused && beanManager_) beanManager_->SaveBean();
+}
 
 void GameManager::OnDestroy() {
+    if (beanManager_) beanManager_->SaveBean();
     if (instance_ == this) instance_ = nullptr;
     dataCenter_ = nullptr;
 }

@@ -8,12 +8,16 @@
 #include "core/NotifyBody.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Resources.h"
 
 namespace Vexel {
 
 class DataExchangeCenter;
+class AchieveManager;
+class BeanManager;
 class DataManager;
+class GuideManager;
 
 // The start-up component on the one object of the scene "Start": builds every manager in a
 // fixed order, keeps its object for the whole run, owns the debug flag and the three game-wide
@@ -53,8 +57,12 @@ public:
 
 private:
     void BuildConfiguration();
+    platform::PreferenceStore& PlayerStore();
 
     std::unique_ptr<DataManager> dataManager_;
+    std::unique_ptr<BeanManager> beanManager_;
+    std::unique_ptr<AchieveManager> achieveManager_;
+    std::unique_ptr<GuideManager> guideManager_;
 
     static inline GameManager* instance_ = nullptr;
     static inline DataExchangeCenter* dataCenter_ = nullptr;

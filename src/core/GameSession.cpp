@@ -13,7 +13,9 @@ GameSession::GameSession(GameSessionOptions options) {
     services.resources = std::make_unique<platform::Resources>(options.dataDir);
     services.random = std::make_unique<platform::RandomSource>(
         options.seed ? platform::RandomSource(*options.seed) : platform::RandomSource::FromEntropy());
-    if (options.saveDir) services.preferences = platform::SqlitePreferenceStore::Open(*options.saveDir / SaveFileName);
+    // Without a save folder the player state lives in memory for this run only.
+    services.preferences =
+        platform::SqlitePreferenceStore::Open(options.saveDir ? *options.saveDir / SaveFileName : ":memory:");
     services.device = options.device;
     engine_ = std::make_unique<platform::Engine>(std::move(services));
     if (options.clockStart) {

@@ -14,7 +14,7 @@ namespace Vexel {
 
 struct GameSessionOptions {
     std::filesystem::path dataDir = SALON_DEFAULT_DATA_DIR;
-    // Folder of the player's preference store; none runs without saved state.
+    // Folder of the player's preference store; none keeps the player state in memory for the run.
     std::optional<std::filesystem::path> saveDir;
     // A seed makes the run repeatable: the random source and the "cryptographic" bytes follow it.
     std::optional<uint64_t> seed;

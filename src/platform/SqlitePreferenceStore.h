@@ -32,6 +32,8 @@ public:
     // transaction it waits for the transaction's end.
     void Flush() override;
 
+    // The database file the store was opened on.
+    const std::filesystem::path& File() const { return file_; }
     // Where a damaged file found by Open was moved, if one was.
     std::optional<std::filesystem::path> DamagedCopy() const { return damagedCopy_; }
     // Writes a consistent copy of the committed contents to another file, creating folders as
