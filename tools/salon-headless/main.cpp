@@ -12,6 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Autoplay.h"
+#include "SalonFigures.h"
+#include "Scenario.h"
 #include "core/GameSession.h"
 #include "platform/DateTime.h"
 
@@ -24,6 +27,8 @@ struct Options {
     double dt = Vexel::GameSession::FrameSeconds;
     std::optional<double> seconds;
     std::optional<uint64_t> seed;
+    std::optional<std::string> scenario;
+    bool autoplay = false;
 };
 
 [[noreturn]] void Usage(int code) {
@@ -35,6 +40,8 @@ struct Options {
         "  --seconds S       game seconds to run instead of a frame count\n"
         "  --dt SECONDS      frame duration (default 1/60)\n"
         "  --seed N          seed of the random source: the same seed gives the same run\n"
+        "  --scenario NAME   start from the named save of tests/scenarios/ (or a .json file)\n"
+        "  --autoplay        tap every hairstyle bubble and every landed coin, one tap per 0.5 s at most\n"
         "  --help            this text");
     std::exit(code);
 }
@@ -69,6 +76,8 @@ Options Parse(int argc, char** argv) {
         else if (arg == "--seconds") options.seconds = Number<double>(arg, value());
         else if (arg == "--dt") options.dt = Number<double>(arg, value());
         else if (arg == "--seed") options.seed = Number<uint64_t>(arg, value());
+        else if (arg == "--scenario") options.scenario = std::string(value());
+        else if (arg == "--autoplay") options.autoplay = true;
         else {
             std::fprintf(stderr, "salon-headless: unknown option %s\n", argv[i]);
             Usage(2);
@@ -105,6 +114,7 @@ int main(int argc, char** argv) {
     if (options.seed) session.clockStart = platform::DateTime::FromParts(2026, 1, 1, 9, 0, 0);
     std::unique_ptr<Vexel::GameSession> gameSession;
     try {
+        if (options.scenario) session.presetKeys = Scenario::Load(*options.scenario, Scenario::DefaultFolder());
         gameSession = std::make_unique<Vexel::GameSession>(std::move(session));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "salon-headless: %s\n", error.what());
@@ -112,17 +122,28 @@ int main(int argc, char** argv) {
     }
     Vexel::GameSession& game = *gameSession;
     game.Start();
+    Autoplay player;
     long frames = 0;
-    for (; frames < options.frames; ++frames) game.Step(options.dt);
+    for (; frames < options.frames; ++frames) {
+        game.Step(options.dt);
+        if (options.autoplay) player.Play(game.engine());
+    }
 
     nlohmann::ordered_json report;
     report["scene"] = game.engine().ActiveScene();
     report["frames"] = frames;
     report["loadingSteps"] = game.stats().Get("loadingSteps");
     report["scenes"] = game.engine().LoadedScenes();
+    // Figures named "group.member" are reported as one object per group.
     for (auto& [name, value] : game.stats().Figures()) {
-        if (!report.contains(name)) report[name] = value;
+        const size_t dot = name.find('.');
+        if (dot == std::string::npos) {
+            if (!report.contains(name)) report[name] = value;
+        } else {
+            report[name.substr(0, dot)][name.substr(dot + 1)] = value;
+        }
     }
+    SalonFigures::Add(game.engine(), report);
     game.Quit();
     report["errors"] = game.engine().ErrorCount();
     if (temporarySave) {
