@@ -1,4 +1,5 @@
-// Cost of one frame of tweens: 1 000 running tweens and 200 running sequences.
+// Cost of one frame of tweens: 1 000 running tweens with 200 running sequences, and 1 000 or
+// 10 000 plain running tweens.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -40,6 +41,24 @@ void StepRunningTweens(benchmark::State& state) {
                                                          benchmark::Counter::kInvert);
 }
 
+void StepPlainTweens(benchmark::State& state) {
+    TweenEngine engine;
+    const auto count = std::size_t(state.range(0));
+    std::vector<float> values(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        float* v = &values[i];
+        engine.To(v, [] { return true; }, [v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.5 + double(i) * 1e-4)
+            .SetLoops(-1, LoopType::Yoyo);
+    }
+    for (auto _ : state) {
+        engine.Step(1.0 / 60);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.counters["ns_per_tween"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate |
+                                                                            benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
 BENCHMARK(StepRunningTweens);
+BENCHMARK(StepPlainTweens)->Arg(1000)->Arg(10000);

@@ -57,8 +57,9 @@ public:
     // Runs `change` in one preference transaction: its writes reach storage together or not at all.
     void Atomically(const std::function<void()>& change);
     // Pays `price` (currency type 0 silver, 1 gold, 2 prestige) and, in the same transaction, runs
-    // `receive`. False, with nothing changed, when the balance is short or the type unknown.
-    bool PayAnd(int32_t currencyType, int64_t price, const std::function<void()>& receive);
+    // `receive`, which tells whether the player got what was paid for. False, with nothing changed,
+    // when the balance is short, the type unknown or nothing was received.
+    bool PayAnd(int32_t currencyType, int64_t price, const std::function<bool()>& receive);
 
     // Wallet.
     int64_t GetPlayerSilver() const { return Currency.PlayerSilver(); }

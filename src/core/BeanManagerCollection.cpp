@@ -26,6 +26,8 @@ std::any RowOrNone(const Row* row) {
     return row == nullptr ? std::any() : std::any(row);
 }
 
+std::string EmployeeMissing(int32_t group) { return "'" + std::to_string(group) + "' is not in employee"; }
+
 }  // namespace
 
 AdornBean::Adorn& BeanBaseManager::GetAdornBean(int32_t group) {
@@ -101,10 +103,6 @@ EmployeeBean::Employee& BeanBaseManager::NeedEmployee(int32_t group, const std::
 const EmployeeBean::Employee& BeanBaseManager::NeedEmployee(int32_t group, const std::string& message) const {
     return const_cast<BeanBaseManager*>(this)->NeedEmployee(group, message);
 }
-
-namespace {
-std::string EmployeeMissing(int32_t group) { return "'" + std::to_string(group) + "' is not in employee"; }
-}  // namespace
 
 int32_t BeanBaseManager::GetEmployeeLv(int32_t group) const {
     return NeedEmployee(group, EmployeeMissing(group)).EmployeeLevel();

@@ -48,19 +48,27 @@ bool BeanBaseManager::AddPlayerCurrency(int32_t type, int64_t amount) {
     }
 }
 
-bool BeanBaseManager::PayAnd(int32_t currencyType, int64_t price, const std::function<void()>& receive) {
+bool BeanBaseManager::PayAnd(int32_t currencyType, int64_t price, const std::function<bool()>& receive) {
     if (price < 0 || currencyType < 0 || currencyType > 2) return false;
     const Vexel::Currency before = Currency;
-    platform::PreferenceTransaction transaction(store_);
-    if (!AddPlayerCurrency(currencyType, -price)) return false;
-    try {
-        receive();
-    } catch (...) {
-        // Nothing reached storage; memory is put back to match it.
+    // Nothing of a refused or failed purchase reaches storage; memory is put back to match it.
+    const auto refund = [&] {
         if (Currency.PlayerSilver() != before.PlayerSilver()) Currency.SetPlayerSilver(before.PlayerSilver());
         if (Currency.PlayerGold() != before.PlayerGold()) Currency.SetPlayerGold(before.PlayerGold());
         if (Currency.PlayerPrestige() != before.PlayerPrestige()) Currency.SetPlayerPrestige(before.PlayerPrestige());
+    };
+    platform::PreferenceTransaction transaction(store_);
+    if (!AddPlayerCurrency(currencyType, -price)) return false;
+    bool received = false;
+    try {
+        received = receive();
+    } catch (...) {
+        refund();
         throw;
+    }
+    if (!received) {
+        refund();
+        return false;
     }
     transaction.Commit();
     return true;

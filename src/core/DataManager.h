@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,7 @@
 #include "core/config/Spices.h"
 #include "core/config/UnlockFunc.h"
 #include "platform/DateTime.h"
+#include "platform/Resources.h"
 
 namespace Vexel {
 
@@ -121,6 +123,8 @@ public:
     const Product& GetProduct(int group, int lv) const;
     const std::array<std::string, 3>& GetBulletBubble(int set) const;
     int GetSoundID(const std::string& key) const;
+    // The clip of a sound key from the shared resource holder (none before the holder exists).
+    std::shared_ptr<const platform::AudioClip> GetSoundClip(const std::string& key) const;
     const std::string& GetSoundPath(const std::string& key) const;
     const std::string& GetResPath(const std::string& key) const;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/NotFoundKeyException.h"
+#include "core/Res.h"
 #include "core/TextList.h"
 
 namespace Vexel {
@@ -104,6 +105,16 @@ int DataManager::GetSoundID(const std::string& key) const {
     return FirstOrThrow(
                sounds_, [&](const Sound& row) { return row.Key == key; }, "'" + key + "' not find in Sound.json")
         .ID;
+}
+
+std::shared_ptr<const platform::AudioClip> DataManager::GetSoundClip(const std::string& key) const {
+    const int id = GetSoundID(key);
+    const Res* holder = Res::Instance();
+    if (!holder) return nullptr;
+    if (id < 0 || size_t(id) >= holder->AudioClips.size()) {
+        throw NotFoundKeyException("sound '" + key + "' has id " + std::to_string(id) + " beyond the audio clips");
+    }
+    return holder->AudioClips[size_t(id)];
 }
 
 const std::string& DataManager::GetSoundPath(const std::string& key) const {

@@ -49,6 +49,7 @@ const Spices& DataManager::GetSpicesOdd(int odd) const {
 }
 
 std::vector<const AppointmentTask*> DataManager::GetIdleAppointmentTasks(int group) const {
+    if (BeanManager::Instance() == nullptr) throw std::logic_error("DataManager: the player state is not built");
     BeanManager& beans = *BeanManager::Instance();
     std::vector<const AppointmentTask*> idle;
     for (const AppointmentTask& row : GetAppointmentTasks(group))

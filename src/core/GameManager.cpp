@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "core/SceneName.h"
 #include "core/ScenesManager.h"
+#include "core/SoundManager.h"
 #include "core/TaskManager.h"
 #include "core/TextParse.h"
 #include "core/Utils.h"
@@ -32,8 +33,8 @@ void GameManager::OnCreate() {
     // The order is binding: each step may use what the earlier ones built (the player state reads
     // the tables, the tutorial's fresh-game wipe reloads the player state, and the components
     // attached here use the managers from their first frame on). Steps of managers that do not
-    // exist yet are absent: the sound manager (after the scene switcher), the window manager
-    // (after the task manager), and the badge system (before the first scene load).
+    // exist yet are absent: the window manager (after the task manager) and the badge system
+    // (before the first scene load).
     instance_ = this;
     auto& tweens = platform::TweenModule::Of(engine());
     tweens.SetCapacity(200, 800);
@@ -44,6 +45,7 @@ void GameManager::OnCreate() {
     BuildConfiguration();
     beanManager_ = std::make_unique<BeanManager>(PlayerStore());
     ScenesManager::Build();
+    SoundManager::Build(gameObject());
     TaskManager::Build();
     achieveManager_ = std::make_unique<AchieveManager>(PlayerStore(), beanManager_->KeptSave());
     guideManager_ = std::make_unique<GuideManager>();

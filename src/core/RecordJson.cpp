@@ -33,7 +33,7 @@ RecordJson::Json RecordJson::WriteRow(const Product& row) {
     for (const RowField<Product>& field : Product::Fields()) {
         std::visit(
             [&](auto member) {
-                using Value = std::remove_reference_t<decltype(row.*member)>;
+                using Value = std::remove_cvref_t<decltype(row.*member)>;
                 if constexpr (std::is_same_v<Value, float>) object[std::string(field.name)] = ShortestReal(row.*member);
                 else object[std::string(field.name)] = row.*member;
             },

@@ -24,6 +24,8 @@ public:
     // the callback), in 0.15 s.
     static platform::Sequence PopShowWindow(platform::Transform& _tran, std::function<void()> _action = nullptr);
     static platform::Sequence PopHideWindow(platform::Transform& _tran, std::function<void()> _action = nullptr);
+    // Plays "BtnClick", then presses the button to 0.9 of its size and back in 0.05 s each.
+    static platform::Sequence ButtonClick(platform::Transform& _tran, std::function<void()> _action = nullptr);
     // Grows from nothing (activated first) or shrinks to nothing (then deactivated), in 0.15 s.
     static platform::Sequence ScaleIn(platform::Transform& tran, std::function<void()> action = nullptr);
     static platform::Sequence ScaleOut(platform::Transform& tran, std::function<void()> action = nullptr);

@@ -1,5 +1,6 @@
 // The window and widget animations of Utils: each returns the sequence it builds so that a
 // caller can chain or stop it.
+#include "core/SoundManager.h"
 #include "core/Utils.h"
 #include "platform/tween/ObjectTweens.h"
 #include "platform/tween/TweenModule.h"
@@ -33,6 +34,17 @@ platform::Sequence Utils::PopHideWindow(platform::Transform& _tran, std::functio
         if (object) object->SetActive(false);
         if (action) action();
     });
+    return sequence;
+}
+
+platform::Sequence Utils::ButtonClick(platform::Transform& _tran, std::function<void()> _action) {
+    if (auto* sound = SoundManager::Instance()) sound->PlaySound("BtnClick");
+    auto& tweens = platform::TweenModule::Of(_tran.gameObject().engine());
+    platform::Sequence sequence = tweens.NewSequence();
+    sequence.SetTarget(&_tran.gameObject(), platform::ObjectTweens::AliveWhile(_tran.gameObject()));
+    sequence.Append(platform::ObjectTweens::Scale(_tran, platform::Vec3::One() * 0.9f, 0.05));
+    sequence.Append(platform::ObjectTweens::Scale(_tran, platform::Vec3::One(), 0.05));
+    if (_action) sequence.OnComplete(std::move(_action));
     return sequence;
 }
 

@@ -71,6 +71,12 @@ public:
         }
     }
 
+    // Drops every handler; a raise under way skips them. Their subscriptions become no-ops.
+    void Clear() {
+        for (auto& slot : *slots_) slot->removed = true;
+        slots_->clear();
+    }
+
     size_t HandlerCount() const { return slots_->size(); }
 
 private:

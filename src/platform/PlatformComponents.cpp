@@ -5,16 +5,12 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/UIAnimator.h"
 #include "platform/nav/NavMesh.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/UiComponents.h"
 
 namespace platform {
 
 void RegisterPlatformComponents(ComponentRegistry& registry) {
-    registry.Register<Text>("Text");
-    registry.Register<Slider>("Slider");
-    registry.Register<Button>("Button");
+    RegisterUiComponents(registry);
     registry.Register<SkeletonAnimation>("SkeletonAnimation");
     registry.Register<UIAnimator>("UIAnimator");
     registry.Register<NavMesh>("NavMesh");

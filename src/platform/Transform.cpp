@@ -31,17 +31,24 @@ Transform* Transform::Find(std::string_view path) const {
     return found ? &found->transform() : nullptr;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const {
+Vec3 Transform::LocalToParent(Vec3 local) const {
     Vec3 p{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
-    p = Rotate(p, localRotation) + localPosition;
+    return Rotate(p, localRotation) + localPosition;
+}
+
+Vec3 Transform::ParentToLocal(Vec3 inParent) const {
+    Vec3 p = Rotate(inParent - localPosition, -localRotation);
+    auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    return {safeDiv(p.x, localScale.x), safeDiv(p.y, localScale.y), safeDiv(p.z, localScale.z)};
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    Vec3 p = LocalToParent(local);
     return parent() ? parent()->TransformPoint(p) : p;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    Vec3 p = parent() ? parent()->InverseTransformPoint(world) : world;
-    p = Rotate(p - localPosition, -localRotation);
-    auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-    return {safeDiv(p.x, localScale.x), safeDiv(p.y, localScale.y), safeDiv(p.z, localScale.z)};
+    return ParentToLocal(parent() ? parent()->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -82,7 +89,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                       safeDiv(worldScale.z, parentScale.z)};
     }
-    OnParentChanged();
+    OnParentChanged(worldPositionStays);
 }
 
 size_t Transform::GetSiblingIndex() const {

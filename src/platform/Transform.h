@@ -41,11 +41,14 @@ public:
 
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
+    // One step of the chain: a point of this object's space in its parent's space and back.
+    Vec3 LocalToParent(Vec3 local) const;
+    Vec3 ParentToLocal(Vec3 inParent) const;
 
     // Reads "position", "scale" and "rotation" from scene data; subclasses add their own fields.
     virtual void LoadFields(FieldReader& fields);
     // Called when the transform gets a new parent, so subclasses can recompute placement.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(bool worldPositionStays) {}
 
 private:
     GameObject* owner_;

@@ -57,13 +57,16 @@ TEST_F(PlayerStateOperations, GainsBeyondThirtyTwoBitsCountInFullTowardAchieveme
 TEST_F(PlayerStateOperations, PayingAndReceivingReachTheStoreTogetherOrNotAtAll) {
     const int32_t group = world_.data().GetAllProducts().front().Group;
     const int32_t level = world_.data().GetAllProducts().front().Level;
-    EXPECT_TRUE(beans_.PayAnd(0, 150, [&] { beans_.AddBagBeanNum(group, level, 1, 1); }));
+    const auto addOne = [&] { return beans_.AddBagBeanNum(group, level, 1, 1); };
+    EXPECT_TRUE(beans_.PayAnd(0, 150, addOne));
     EXPECT_EQ(beans_.GetPlayerSilver(), 50);
     EXPECT_EQ(beans_.GetBagBeanNum(group, level), 1);
-    EXPECT_FALSE(beans_.PayAnd(0, 150, [&] { beans_.AddBagBeanNum(group, level, 1, 1); }));
+    EXPECT_FALSE(beans_.PayAnd(0, 150, addOne));
     EXPECT_EQ(beans_.GetBagBeanNum(group, level), 1);
-    // A failure while receiving takes the payment back.
-    EXPECT_THROW(beans_.PayAnd(0, 20, [&] { beans_.GetBagBean(-5, -5); }), NotFoundKeyException);
+    // Nothing received, or a failure while receiving, takes the payment back.
+    beans_.GetBagBean(group, level).Number = 9999;
+    EXPECT_FALSE(beans_.PayAnd(0, 20, addOne));
+    EXPECT_THROW(beans_.PayAnd(0, 20, [&] { return beans_.GetBagBean(-5, -5).Number > 0; }), NotFoundKeyException);
     EXPECT_EQ(beans_.GetPlayerSilver(), 50);
     EXPECT_EQ(world_.store().GetString("PlayerSilver"), "50");
 }

@@ -61,6 +61,11 @@ TEST(PlayerStateSave, RecordsAreStoredAsCompactJsonInMemberOrder) {
     const std::string shelf = world.store().GetString("ProductBean");
     EXPECT_EQ(shelf.rfind("[{\"posIdx\":0,\"usedNum\":0,\"product\":{\"ID\":", 0), 0u) << shelf;
     EXPECT_EQ(shelf.find(' '), std::string::npos);
+    // The product's percentage is written with its own digits, not those of a widened float.
+    Product odd = world.data().GetAllProducts().front();
+    odd.PrayOdd = 0.05f;
+    beans.AddProductToPlatform(2, odd);
+    EXPECT_NE(world.store().GetString("ProductBean").find("\"PrayOdd\":0.05,"), std::string::npos);
 }
 
 }  // namespace

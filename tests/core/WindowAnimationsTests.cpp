@@ -38,6 +38,16 @@ TEST_F(WindowAnimations, PopHideDeactivatesBeforeTheCallbackRuns) {
     EXPECT_FLOAT_EQ(window_.transform().localScale.x, 0.6f);
 }
 
+TEST_F(WindowAnimations, ButtonClickPressesAndReleasesThenCallsBack) {
+    int done = 0;
+    Utils::ButtonClick(window_.transform(), [&] { ++done; });
+    Frames(3);
+    EXPECT_LT(window_.transform().localScale.x, 1.0f);
+    Frames(4);
+    EXPECT_FLOAT_EQ(window_.transform().localScale.x, 1.0f);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(WindowAnimations, AStoppedSequenceNeverCallsBack) {
     int done = 0;
     auto sequence = Utils::ScaleOut(window_.transform(), [&] { ++done; });

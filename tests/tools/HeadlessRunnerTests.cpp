@@ -82,6 +82,17 @@ TEST(HeadlessRunner, AMissingTableStopsStartUpWithItsMessageAndFails) {
     EXPECT_NE(output.find("\"scenes\":[\"Start\"]"), std::string::npos) << output;
 }
 
+TEST(HeadlessRunner, ReportsTheWalletAndTheLoginDayOfAFreshGameAtAnyClock) {
+    RunResult run = Headless("--frames 5 --set-clock 2030-12-31T23:59:30");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.report["silver"], 200);
+    EXPECT_EQ(run.report["gold"], 0);
+    EXPECT_EQ(run.report["prestige"], 0);
+    EXPECT_EQ(run.report["loginDay"], 1);
+    EXPECT_EQ(Headless("--frames 5 --set-clock 2030-02-30T10:00:00").exitCode, 2);
+    EXPECT_EQ(Headless("--frames 5 --set-clock tomorrow").exitCode, 2);
+}
+
 TEST(HeadlessRunner, SecondsAreGameTimeAndBadOptionsFail) {
     RunResult run = Headless("--seconds 1 --dt 0.1");
     EXPECT_EQ(run.report["frames"], 10);

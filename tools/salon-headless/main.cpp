@@ -15,6 +15,7 @@
 #include "Autoplay.h"
 #include "SalonFigures.h"
 #include "Scenario.h"
+#include "core/BeanManager.h"
 #include "core/GameSession.h"
 #include "platform/DateTime.h"
 
@@ -29,6 +30,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::optional<std::string> scenario;
     bool autoplay = false;
+    std::optional<platform::DateTime> clock;
 };
 
 [[noreturn]] void Usage(int code) {
@@ -42,6 +44,7 @@ struct Options {
         "  --seed N          seed of the random source: the same seed gives the same run\n"
         "  --scenario NAME   start from the named save of tests/scenarios/ (or a .json file)\n"
         "  --autoplay        tap every hairstyle bubble and every landed coin, one tap per 0.5 s at most\n"
+        "  --set-clock TIME  start the clock at a local date and time, YYYY-MM-DDTHH:MM:SS\n"
         "  --help            this text");
     std::exit(code);
 }
@@ -56,6 +59,25 @@ T Number(std::string_view option, std::string_view text) {
         std::exit(2);
     }
     return value;
+}
+
+// "YYYY-MM-DDTHH:MM:SS" (or a blank instead of the T, or the date alone).
+platform::DateTime ClockOption(std::string_view text) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    char separator = 'T';
+    char rest = 0;
+    const std::string copy(text);
+    const int read = std::sscanf(copy.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%c", &year, &month, &day, &separator, &hour,
+                                 &minute, &second, &rest);
+    if ((read == 3 || (read == 7 && (separator == 'T' || separator == ' '))) && copy.size() >= 10) {
+        try {
+            return platform::DateTime::FromParts(year, month, day, hour, minute, second);
+        } catch (const std::exception&) {
+        }
+    }
+    std::fprintf(stderr, "salon-headless: --set-clock needs a date and time like 2026-03-07T10:00:00, not '%s'\n",
+                 copy.c_str());
+    std::exit(2);
 }
 
 Options Parse(int argc, char** argv) {
@@ -78,6 +100,7 @@ Options Parse(int argc, char** argv) {
         else if (arg == "--seed") options.seed = Number<uint64_t>(arg, value());
         else if (arg == "--scenario") options.scenario = std::string(value());
         else if (arg == "--autoplay") options.autoplay = true;
+        else if (arg == "--set-clock") options.clock = ClockOption(value());
         else {
             std::fprintf(stderr, "salon-headless: unknown option %s\n", argv[i]);
             Usage(2);
@@ -112,6 +135,7 @@ int main(int argc, char** argv) {
     session.saveDir = saveDir;
     session.seed = options.seed;
     if (options.seed) session.clockStart = platform::DateTime::FromParts(2026, 1, 1, 9, 0, 0);
+    if (options.clock) session.clockStart = options.clock;
     std::unique_ptr<Vexel::GameSession> gameSession;
     try {
         if (options.scenario) session.presetKeys = Scenario::Load(*options.scenario, Scenario::DefaultFolder());
@@ -134,6 +158,12 @@ int main(int argc, char** argv) {
     report["frames"] = frames;
     report["loadingSteps"] = game.stats().Get("loadingSteps");
     report["scenes"] = game.engine().LoadedScenes();
+    if (const Vexel::BeanManager* beans = Vexel::BeanManager::Instance()) {
+        report["silver"] = beans->GetPlayerSilver();
+        report["gold"] = beans->GetPlayerGold();
+        report["prestige"] = beans->GetPlayerPrestige();
+        report["loginDay"] = beans->GetPlayerLoginDays();
+    }
     // Figures named "group.member" are reported as one object per group.
     for (auto& [name, value] : game.stats().Figures()) {
         const size_t dot = name.find('.');

@@ -1,13 +1,11 @@
 #include "platform/ui/Button.h"
 
-#include "platform/FieldReader.h"
-
 namespace platform {
 
 void Button::Click() {
-    if (interactable && IsActiveAndEnabled()) onClick.Raise();
+    if (IsInteractable()) onClick.Raise();
 }
 
-void Button::LoadFields(FieldReader& fields) { fields.Read("interactable", interactable); }
+void Button::OnPointerClick(PointerEventData&) { Click(); }
 
 }  // namespace platform

@@ -1,17 +1,18 @@
 #pragma once
-#include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/ui/Selectable.h"
 
 namespace platform {
 
 // An interface button: a click (press and release on it) raises onClick while interactable.
-class Button : public Component {
+// Subclasses may replace the press and release handling; the click stays the button's.
+class Button : public Selectable, public PointerClickHandler {
 public:
     Event<> onClick;
-    bool interactable = true;
 
+    // Raises onClick when interactable and active, as a click does.
     void Click();
-    void LoadFields(FieldReader& fields) override;
+    void OnPointerClick(PointerEventData& pointer) override;
 };
 
 }  // namespace platform

@@ -1,0 +1,165 @@
+#include "DesktopApp.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "RunReport.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/LanguageCodes.h"
+#include "platform/Log.h"
+
+namespace desktop {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+
+std::string_view Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+int DeviceLanguage(const AppOptions& options) {
+    if (options.language) return *options.language;
+    return platform::LanguageFromLocale(Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG"));
+}
+
+std::unique_ptr<Vexel::GameSession> OpenSession(const AppOptions& options) {
+    Vexel::GameSessionOptions session;
+    session.dataDir = options.data;
+    session.saveDir = options.save;
+    session.device.language = DeviceLanguage(options);
+    return std::make_unique<Vexel::GameSession>(std::move(session));
+}
+
+platform::Input& InputOf(platform::Engine& engine) {
+    if (auto* input = engine.Module<platform::Input>()) return *input;
+    return engine.AddModule(std::make_unique<platform::Input>());
+}
+
+}  // namespace
+
+DesktopApp::DesktopApp(const AppOptions& options)
+    : options_(options),
+      window_("Beauty Salon", options.window, !options.frames),
+      session_(OpenSession(options)),
+      input_(InputOf(session_->engine()), window_),
+      renderer_(window_.renderer()),
+      pacer_(Vexel::GameSession::FrameSeconds, MaxCatchUpFrames) {
+    std::unique_ptr<platform::AudioBackend> backend = MixerAudio::Open();
+    mixer_ = dynamic_cast<MixerAudio*>(backend.get());
+    platform::AudioSystem::Of(session_->engine()).SetBackend(std::move(backend));
+    UpdateScreenSize();
+    SDL_StartTextInput();
+}
+
+DesktopApp::~DesktopApp() { Quit(); }
+
+void DesktopApp::Start() {
+    session_->Start();
+    if (!options_.debug) return;
+    if (auto* manager = session_->engine().FindByName("GameManager")) {
+        manager->SendMessage("OnDebug", std::string("true"));
+    } else {
+        platform::Log::Warning("--debug: there is no object \"GameManager\" to tell");
+    }
+}
+
+int DesktopApp::Run() {
+    Start();
+    long framesDrawn = 0;
+    Clock::time_point last = Clock::now();
+    while (HandleEvents()) {
+        const Clock::time_point begin = Clock::now();
+        StepFrames(options_.frames ? 1 : pacer_.Advance(Seconds(begin - last)));
+        last = begin;
+        Draw();
+        ++framesDrawn;
+        const bool done = options_.frames && framesDrawn >= *options_.frames;
+        if (done && options_.screenshot) window_.SavePng(*options_.screenshot);
+        timings_.Add(Seconds(Clock::now() - begin));
+        window_.Present();
+        if (done) break;
+    }
+    Quit();
+    if (options_.stats) std::fputs(RunReport(timings_).c_str(), stdout);
+    return session_->engine().ErrorCount() == 0 ? 0 : 1;
+}
+
+bool DesktopApp::HandleEvents() {
+    // A paused game has nothing to show that changes: wait for the window instead of spinning.
+    if (paused_) SDL_WaitEventTimeout(nullptr, 100);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+    if (signals_.Requested()) quitAsked_ = true;
+    return !quitAsked_;
+}
+
+void DesktopApp::Handle(const SDL_Event& event) {
+    if (input_.Handle(event) && event.type != SDL_KEYDOWN) return;
+    switch (event.type) {
+        case SDL_QUIT: quitAsked_ = true; break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) window_.ToggleFullscreen();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.windowID == window_.id()) HandleWindowEvent(event.window);
+            break;
+        default: break;
+    }
+}
+
+void DesktopApp::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            input_.CancelTouch();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
+        case SDL_WINDOWEVENT_CLOSE: quitAsked_ = true; break;
+        default: break;
+    }
+    UpdatePause();
+}
+
+void DesktopApp::UpdatePause() {
+    const bool paused = minimised_ || !focused_;
+    if (paused == paused_ || quit_) return;
+    paused_ = paused;
+    session_->SetPaused(paused);
+    if (mixer_) mixer_->PauseAll(paused);
+    // Time spent away is not caught up.
+    if (!paused) pacer_.Reset();
+}
+
+void DesktopApp::UpdateScreenSize() {
+    WindowSize pixels = window_.PixelSize();
+    platform::DeviceInfo& device = session_->engine().device();
+    device.screenWidth = pixels.width;
+    device.screenHeight = pixels.height;
+    device.safeArea = {0, 0, float(pixels.width), float(pixels.height)};
+}
+
+void DesktopApp::StepFrames(int count) {
+    if (paused_ || quit_) return;
+    for (int i = 0; i < count; ++i) session_->Step();
+}
+
+void DesktopApp::Draw() { renderer_.Draw(session_->engine(), window_.PixelSize()); }
+
+void DesktopApp::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    session_->Quit();
+}
+
+}  // namespace desktop

@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+
+#include "AppOptions.h"
+#include "InputBridge.h"
+#include "QuitSignals.h"
+#include "SdlLibraries.h"
+#include "Window.h"
+#include "audio/MixerAudio.h"
+#include "core/GameSession.h"
+#include "platform/FramePacer.h"
+#include "platform/FrameTimings.h"
+#include "render/SceneRenderer.h"
+
+union SDL_Event;
+struct SDL_WindowEvent;
+
+namespace desktop {
+
+// The game in a window: one game session stepped at fixed frames of 1/60 s of game time (at most
+// four to catch up per displayed frame), drawn every displayed frame, fed with the window's input.
+// Minimising or losing focus pauses the game (its full save), coming back resumes it; closing
+// the window or SIGINT/SIGTERM quits through the destruction save.
+class DesktopApp {
+public:
+    static constexpr int MaxCatchUpFrames = 4;
+
+    // Throws when there is no window system or the save folder cannot hold a saved game.
+    explicit DesktopApp(const AppOptions& options);
+    ~DesktopApp();
+
+    // Runs until quitting or the end of a fixed run; returns the exit code.
+    int Run();
+
+    // The parts of a run, for tests that drive the window themselves.
+    void Start();
+    // Handles the events waiting; false once quitting was asked for.
+    bool HandleEvents();
+    void StepFrames(int count);
+    void Draw();
+    void Quit();
+
+    Vexel::GameSession& session() { return *session_; }
+    Window& window() { return window_; }
+    // None when there is no sound device.
+    MixerAudio* mixer() { return mixer_; }
+    bool paused() const { return paused_; }
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void UpdatePause();
+    void UpdateScreenSize();
+
+    AppOptions options_;
+    QuitSignals signals_;
+    SdlLibraries sdl_;
+    Window window_;
+    std::unique_ptr<Vexel::GameSession> session_;
+    MixerAudio* mixer_ = nullptr;  // owned by the engine's audio system
+    InputBridge input_;
+    SceneRenderer renderer_;
+    platform::FramePacer pacer_;
+    platform::FrameTimings timings_;
+    bool minimised_ = false;
+    bool focused_ = true;
+    bool paused_ = false;
+    bool quitAsked_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,65 @@
+#include "render/FontLibrary.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/Log.h"
+
+namespace desktop {
+
+FontLibrary::FontLibrary(SDL_Renderer* renderer, std::filesystem::path fontFile)
+    : renderer_(renderer), fontFile_(std::move(fontFile)) {}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, cached] : images_) SDL_DestroyTexture(cached.image.texture);
+    for (auto& [key, font] : fonts_) {
+        if (font) TTF_CloseFont(font);
+    }
+}
+
+TTF_Font* FontLibrary::Font(int pixelSize, int outline) {
+    auto [it, added] = fonts_.try_emplace({pixelSize, outline}, nullptr);
+    if (!added) return it->second;
+    it->second = TTF_OpenFont(fontFile_.string().c_str(), pixelSize);
+    if (!it->second) {
+        if (!warned_) platform::Log::Warning("font " + fontFile_.string() + " cannot be read, texts are not drawn: " + TTF_GetError());
+        warned_ = true;
+        return nullptr;
+    }
+    TTF_SetFontOutline(it->second, outline);
+    TTF_SetFontWrappedAlign(it->second, TTF_WRAPPED_ALIGN_CENTER);
+    return it->second;
+}
+
+std::optional<TextImage> FontLibrary::Render(const std::string& text, int pixelSize, int outline) {
+    if (text.empty() || pixelSize < 1) return std::nullopt;
+    auto key = std::make_tuple(text, pixelSize, outline);
+    if (auto cached = images_.find(key); cached != images_.end()) {
+        cached->second.used = true;
+        return cached->second.image;
+    }
+    TTF_Font* font = Font(pixelSize, outline);
+    if (!font) return std::nullopt;
+    // A wrap length of 0 breaks lines at line feeds only.
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    if (!surface) return std::nullopt;
+    TextImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!image.texture) return std::nullopt;
+    images_.emplace(key, Cached{image});
+    return image;
+}
+
+void FontLibrary::EndFrame() {
+    for (auto it = images_.begin(); it != images_.end();) {
+        if (it->second.used) {
+            it->second.used = false;
+            ++it;
+        } else {
+            SDL_DestroyTexture(it->second.image.texture);
+            it = images_.erase(it);
+        }
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,36 @@
+#include "render/SpritePainter.h"
+
+#include "platform/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "render/MaskClip.h"
+#include "render/Placeholder.h"
+
+namespace desktop {
+
+const platform::Component* SpritePainter::Find(const platform::GameObject& object) const {
+    const auto* sprite = object.GetComponent<platform::SpriteRenderer>();
+    return sprite && sprite->enabled() && sprite->sprite ? sprite : nullptr;
+}
+
+void SpritePainter::Paint(const platform::Component& component, PaintContext& context) {
+    const auto& renderer = static_cast<const platform::SpriteRenderer&>(component);
+    std::optional<PixelRect> clip;
+    if (renderer.maskInteraction == platform::SpriteMaskInteraction::VisibleInsideMask) {
+        clip = MaskClip(renderer.engine(), context.world);
+        if (!clip) return;
+        context.surface.PushClip(*clip);
+    }
+    const platform::Transform& transform = renderer.transform();
+    const PixelRect box = context.world.Box(transform.position().xy(), renderer.WorldSize());
+    const bool mirrored = renderer.flipX != (transform.lossyScale().x < 0);
+    const platform::Sprite& sprite = *renderer.sprite;
+    if (SDL_Texture* image = context.textures.Image(sprite)) {
+        const PixelRect source = mirrored ? PixelRect{1, 0, -1, 1} : PixelRect{0, 0, 1, 1};
+        context.surface.Image(image, box, renderer.color, transform.rotation(), source);
+    } else {
+        DrawPlaceholder(context.surface, box, sprite.path, sprite.name, renderer.color, transform.rotation());
+    }
+    if (clip) context.surface.PopClip();
+}
+
+}  // namespace desktop

@@ -1,0 +1,29 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "platform/Resources.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace desktop {
+
+// The images of sprites that come with a file (PNG or SVG). Loaded on first use and kept; a file
+// that cannot be read is reported once and the sprite stays a placeholder.
+class TextureLibrary {
+public:
+    explicit TextureLibrary(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextureLibrary();
+    TextureLibrary(const TextureLibrary&) = delete;
+    TextureLibrary& operator=(const TextureLibrary&) = delete;
+
+    // None for a placeholder.
+    SDL_Texture* Image(const platform::Sprite& sprite);
+
+private:
+    SDL_Renderer* renderer_;
+    std::map<std::string, SDL_Texture*> textures_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace apptest {
+
+struct ProgramResult {
+    int exitCode = -1;
+    std::string output;  // standard output
+    std::string errors;  // standard error
+};
+
+// Runs the desktop program with the arguments and waits for it.
+ProgramResult RunSalon(const std::vector<std::string>& arguments);
+
+}  // namespace apptest

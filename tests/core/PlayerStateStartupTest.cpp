@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "core/BeanManager.h"
+#include "core/DataManager.h"
+#include "core/GameManager.h"
+#include "core/GameSession.h"
+#include "goals/AchieveManager.h"
+#include "support/PlayerStateWorld.h"
+#include "ui/GuideManager.h"
+
+namespace Vexel {
+namespace {
+
+using testsupport::PlayerStateWorld;
+
+class PlayerStateStartup : public ::testing::Test {
+protected:
+    std::unique_ptr<GameSession> Start() {
+        GameSessionOptions options;
+        options.dataDir = SALON_TEST_DATA_DIR;
+        options.saveDir = folder_.path();
+        options.seed = 2;
+        options.clockStart = PlayerStateWorld::DefaultStart();
+        auto game = std::make_unique<GameSession>(std::move(options));
+        game->Start();
+        return game;
+    }
+    // A game played past the given tutorial step, with silver and achievement progress.
+    void PlayUntil(int32_t step) {
+        auto game = Start();
+        BeanManager& beans = *BeanManager::Instance();
+        beans.AddPlayerSilver(800);
+        GuideManager::Instance()->SetGuideStep(step);
+        game->Quit();
+    }
+
+    testsupport::TempDir folder_;
+};
+
+TEST_F(PlayerStateStartup, AFreshInstallStartsANewGameWithTheTutorial) {
+    auto game = Start();
+    EXPECT_EQ(BeanManager::Instance()->GetPlayerSilver(), 200);
+    EXPECT_TRUE(GuideManager::Instance()->RunGuide());
+    EXPECT_EQ(GuideManager::Instance()->GuideStep(), 0);
+}
+
+TEST_F(PlayerStateStartup, AnUnfinishedTutorialWipesTheGameAchievementsIncluded) {
+    PlayUntil(17);
+    auto game = Start();
+    EXPECT_EQ(BeanManager::Instance()->GetPlayerSilver(), 200);
+    EXPECT_TRUE(GuideManager::Instance()->RunGuide());
+    EXPECT_EQ(AchieveManager::Instance()->GetAchieveBeans().Find("100")->value, 0);
+    EXPECT_EQ(game->engine().preferences()->GetString("PlayerSilver"), "200");
+}
+
+TEST_F(PlayerStateStartup, AFinishedTutorialKeepsTheGame) {
+    PlayUntil(18);
+    auto game = Start();
+    EXPECT_EQ(BeanManager::Instance()->GetPlayerSilver(), 1000);
+    EXPECT_FALSE(GuideManager::Instance()->RunGuide());
+    EXPECT_EQ(GuideManager::Instance()->GuideStep(), 18);
+    EXPECT_EQ(AchieveManager::Instance()->GetAchieveBeans().Find("100")->value, 800);
+}
+
+TEST_F(PlayerStateStartup, PausingSavesEverythingAndAnnouncesChangesOnlyOnceStored) {
+    PlayUntil(18);
+    auto game = Start();
+    BeanManager& beans = *BeanManager::Instance();
+    platform::PreferenceStore& store = *game->engine().preferences();
+    std::vector<std::string> seen;
+    auto subscription = GameManager::Instance()->DataModifyHandle.Subscribe([&](Bean id, const std::string& value) {
+        if (id == Bean::PlayerSilver) seen.push_back(value + "/" + store.GetString("PlayerSilver"));
+    });
+    beans.AddPlayerSilver(-300);
+    EXPECT_EQ(seen, std::vector<std::string>{"700/700"});
+    beans.SetAdornProductTime(2800, PlayerStateWorld::DefaultStart());
+    beans.GetSpicesShopList().push_back({0, 0, 1, false});
+    game->SetPaused(true);
+    EXPECT_EQ(store.GetString("SpicesShop"), R"([{"idx":0,"id":0,"num":1,"buyed":false}])");
+}
+
+TEST_F(PlayerStateStartup, LevelsFlagsAndBagAdditionsAnnounceThemselvesAfterTheyAreStored) {
+    auto game = Start();
+    BeanManager& beans = *BeanManager::Instance();
+    platform::PreferenceStore& store = *game->engine().preferences();
+    std::vector<std::string> seen;
+    auto changes = GameManager::Instance()->DataModifyHandle.Subscribe(
+        [&](Bean id, const std::string& value) { seen.push_back(*NameOf(id) + " " + value); });
+    auto notes = GameManager::Instance()->NotifyHandle.Subscribe([&](Notify id, const NotifyBody* body) {
+        std::string what = *NameOf(id) + " " + body->key;
+        if (auto* row = std::any_cast<const Adorn*>(&body->obj)) what += " level " + std::to_string((*row)->Level);
+        if (auto* flag = std::any_cast<std::string>(&body->obj)) what += " " + *flag;
+        seen.push_back(what + " / Adorn " + (store.GetString("Adorn").find("\"AdornGroup\":200,\"AdornLevel\":1") != std::string::npos ? "stored" : "old"));
+    });
+    beans.SetAdornLv(200, 1);
+    beans.SetUnlockPerfumeResearchCentre(true);
+    const Product& product = DataManager::Instance().GetAllProducts().front();
+    beans.GetBagBean(product.Group, product.Level).Number = 4;
+    beans.AddBagBeanNumByProduct(product.Group, product.Level, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Adorn 200,1", "UnlockAdorn adorn level 1 / Adorn stored",
+                                              "TherapeuticCentre UnlockTherapeuticCentre True / Adorn stored", "Bag 4"}));
+    EXPECT_EQ(store.GetString("PerfumeResearchCentre"), "True");
+    EXPECT_EQ(beans.GetBagBeanNum(product.Group, product.Level), 5);
+}
+
+}  // namespace
+}  // namespace Vexel

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/GridLayoutGroup.h"
+#include "UiFixture.h"
+
+using namespace platform;
+
+namespace {
+
+// A 600 x 400 panel at the centre (x 240..840, y 760..1160) holding children of mixed sizes.
+std::string Panel(const std::string& group, int children, const std::string& childSize = "[100, 50]") {
+    std::string list;
+    for (int i = 0; i < children; ++i) {
+        list += std::string(i ? "," : "") + R"({"name": "Item)" + std::to_string(i) + R"(", "rect": {"sizeDelta": )" +
+                childSize + "}}";
+    }
+    return R"({"name": "Panel", "rect": {"sizeDelta": [600, 400]}, "components": [)" + group +
+           R"(], "children": [)" + list + "]}";
+}
+
+class LayoutGroupTest : public testsupport::UiFixture {
+protected:
+    Rect ItemRect(int i) { return *RectAt("Canvas/Panel/Item" + std::to_string(i)).ScreenRect(); }
+};
+
+TEST_F(LayoutGroupTest, AVerticalGroupStacksChildrenFromThePaddedTopWithSpacing) {
+    LoadScene(CanvasScene(Panel(R"({"type": "VerticalLayoutGroup", "padding": [10, 20, 30, 40], "spacing": 5,
+                                    "childAlignment": "UpperCenter"})",
+                                3)));
+    Frames(1);
+    EXPECT_EQ(ItemRect(0), (Rect{240 + 10 + 235, 1160 - 30 - 50, 100, 50}));
+    EXPECT_EQ(ItemRect(1), (Rect{240 + 10 + 235, 1160 - 30 - 105, 100, 50}));
+    EXPECT_EQ(ItemRect(2), (Rect{240 + 10 + 235, 1160 - 30 - 160, 100, 50}));
+}
+
+TEST_F(LayoutGroupTest, AHorizontalGroupWithControlledSizesSharesTheRowAndFillsItsHeight) {
+    LoadScene(CanvasScene(Panel(R"({"type": "HorizontalLayoutGroup", "spacing": 30, "childControlWidth": true,
+                                    "childControlHeight": true})",
+                                3)));
+    Frames(1);
+    EXPECT_EQ(ItemRect(0), (Rect{240, 760, 180, 400}));
+    EXPECT_EQ(ItemRect(1), (Rect{450, 760, 180, 400}));
+    EXPECT_EQ(ItemRect(2), (Rect{660, 760, 180, 400}));
+}
+
+TEST_F(LayoutGroupTest, AHiddenChildTakesNoPlaceAndShowingItAgainMakesRoom) {
+    LoadScene(CanvasScene(Panel(R"({"type": "HorizontalLayoutGroup", "childAlignment": "MiddleLeft"})", 3)));
+    Find("Canvas/Panel/Item1").SetActive(false);
+    Frames(1);
+    EXPECT_EQ(ItemRect(2), (Rect{340, 935, 100, 50}));
+    Find("Canvas/Panel/Item1").SetActive(true);
+    Frames(1);
+    EXPECT_EQ(ItemRect(2), (Rect{440, 935, 100, 50}));
+}
+
+struct GridCase {
+    const char* name;
+    const char* fields;
+    int children;
+    std::vector<std::pair<int, Vec2>> cells;  // child index -> lower-left corner on the screen
+};
+
+class GridTest : public LayoutGroupTest, public ::testing::WithParamInterface<GridCase> {};
+
+TEST_P(GridTest, PlacesCellsInRowsOrColumnsFromTheStartCorner) {
+    const GridCase& c = GetParam();
+    LoadScene(CanvasScene(Panel(std::string(R"({"type": "GridLayoutGroup", "cellSize": [180, 100], "spacing": [20, 10])") +
+                                    c.fields + "}",
+                                c.children)));
+    Frames(1);
+    for (auto [index, corner] : c.cells) {
+        EXPECT_EQ(ItemRect(index), (Rect{corner.x, corner.y, 180, 100})) << "child " << index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, GridTest,
+    ::testing::Values(
+        // 600 wide: three columns of 180 with 20 between; rows of 100 with 10 between.
+        GridCase{"FlexibleFillsRows", "", 7, {{0, {240, 1060}}, {2, {640, 1060}}, {3, {240, 950}}, {6, {240, 840}}}},
+        GridCase{"FixedColumns", R"(, "constraint": "FixedColumnCount", "constraintCount": 2)", 3,
+                 {{0, {240, 1060}}, {1, {440, 1060}}, {2, {240, 950}}}},
+        GridCase{"FromTheLowerRightByColumns",
+                 R"(, "startCorner": "LowerRight", "startAxis": "Vertical", "constraint": "FixedRowCount",
+                    "constraintCount": 2)",
+                 3, {{0, {440, 950}}, {1, {440, 1060}}, {2, {240, 950}}}},
+        GridCase{"CentredBlock", R"(, "childAlignment": "MiddleCenter")", 2, {{0, {350, 910}}, {1, {550, 910}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "platform/FieldReader.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RaycastFilter.h"
+#include "UiFixture.h"
+
+using namespace platform;
+
+namespace {
+
+// Like the tutorial mask: catches every press except inside its target's rectangle.
+class HoleFilter : public Component, public RaycastFilter {
+public:
+    Handle<GameObject> target;
+    bool IsRaycastLocationValid(Vec2 screenPoint) const override {
+        auto* rect = target ? target->TransformAs<RectTransform>() : nullptr;
+        return !rect || !rect->ContainsScreenPoint(screenPoint);
+    }
+    void LoadFields(FieldReader& fields) override { fields.ReadObject("target", target); }
+};
+
+// Calls `probe` in every frame's update, after the frame's pointer events.
+class Probe : public Component {
+public:
+    std::function<void()> probe;
+    void OnUpdate() override {
+        if (probe) probe();
+    }
+};
+
+// Screen (canvas scale 1): Icon at (240, 1560), Counter at (840, 1560), Window x 240..840 and
+// y 660..1260 with Confirm at (540, 860); Shield, Window and GuidePanel start hidden.
+const char* HudAndWindows = R"(
+    {"name": "HUD", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, "children": [
+        {"name": "Icon", "rect": {"sizeDelta": [150, 150], "anchoredPosition": [-300, 600]},
+         "components": [{"type": "Image"}, {"type": "Button"}]},
+        {"name": "Counter", "rect": {"sizeDelta": [150, 150], "anchoredPosition": [300, 600]},
+         "components": [{"type": "Image"}, {"type": "Button"}]}]},
+    {"name": "ShieldPanel", "active": false, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+     "components": [{"type": "Image", "color": [0, 0, 0, 0.2]}, {"type": "Button", "transition": "None"}]},
+    {"name": "Window", "active": false, "rect": {"sizeDelta": [600, 600]}, "components": [{"type": "Image"}],
+     "children": [{"name": "Confirm", "rect": {"sizeDelta": [200, 80], "anchoredPosition": [0, -100]},
+                   "components": [{"type": "Image"}, {"type": "Button"}]}]},
+    {"name": "Glass", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+     "components": [{"type": "Image", "raycastTarget": false}]},
+    {"name": "GuidePanel", "active": false, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+     "children": [
+        {"name": "MaskPanel", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+         "components": [{"type": "Image", "color": [0, 0, 0, 0]}, {"type": "HoleFilter", "target": "Canvas/HUD/Icon"}]},
+        {"name": "Mask", "rect": {"sizeDelta": [150, 150], "anchoredPosition": [-300, 600]},
+         "components": [{"type": "Image", "raycastTarget": false}]}]})";
+
+constexpr Vec2 IconAt{240, 1560}, CounterAt{840, 1560}, ConfirmAt{540, 860}, WindowBackAt{540, 1100},
+    EmptyAt{540, 300};
+
+class RaycastTest : public testsupport::UiFixture {
+protected:
+    RaycastTest() {
+        engine().registry().Register<HoleFilter>("HoleFilter");
+        LoadScene(CanvasScene(HudAndWindows));
+        for (const char* path : {"Canvas/HUD/Icon", "Canvas/HUD/Counter", "Canvas/ShieldPanel", "Canvas/Window/Confirm"}) {
+            subscriptions_.push_back(Get<Button>(path).onClick.Subscribe([this, path] { clicked_.push_back(path); }));
+        }
+        Frames(1);
+    }
+
+    // What a tap at the point clicked.
+    std::vector<std::string> TapAndCollect(Vec2 at) {
+        clicked_.clear();
+        Tap(at);
+        return clicked_;
+    }
+
+    std::vector<std::string> clicked_;
+    std::vector<Subscription> subscriptions_;
+};
+
+using Clicks = std::vector<std::string>;
+
+TEST_F(RaycastTest, AShieldAboveBlocksWhatIsBelowAndAWindowAboveTheShieldTakesItsTaps) {
+    EXPECT_EQ(TapAndCollect(IconAt), Clicks{"Canvas/HUD/Icon"});
+    Find("Canvas/ShieldPanel").SetActive(true);
+    EXPECT_EQ(TapAndCollect(IconAt), Clicks{"Canvas/ShieldPanel"});
+    Find("Canvas/Window").SetActive(true);
+    EXPECT_EQ(TapAndCollect(ConfirmAt), Clicks{"Canvas/Window/Confirm"});
+    // The window's own background has no handler, but it still catches the tap.
+    EXPECT_EQ(TapAndCollect(WindowBackAt), Clicks{});
+    EXPECT_EQ(TapAndCollect(EmptyAt), Clicks{"Canvas/ShieldPanel"});
+    // Moved to the last place, the shield is drawn and hit above the window.
+    RectAt("Canvas/ShieldPanel").SetAsLastSibling();
+    EXPECT_EQ(TapAndCollect(ConfirmAt), Clicks{"Canvas/ShieldPanel"});
+}
+
+struct CoverCase {
+    const char* name;
+    bool raycastTarget, enabled, active;
+    bool iconClicked;
+};
+
+class CoverTest : public RaycastTest, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(CoverTest, OnlyAnActiveEnabledRaycastTargetBlocks) {
+    const CoverCase& c = GetParam();
+    auto& glass = Get<Image>("Canvas/Glass");
+    glass.raycastTarget = c.raycastTarget;
+    glass.SetEnabled(c.enabled);
+    glass.gameObject().SetActive(c.active);
+    EXPECT_EQ(TapAndCollect(IconAt), c.iconClicked ? Clicks{"Canvas/HUD/Icon"} : Clicks{});
+    EXPECT_EQ(events().IsPointerOverInterface(-1), true);  // the icon or the glass
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, CoverTest,
+                         ::testing::Values(CoverCase{"RaycastTarget", true, true, true, false},
+                                           CoverCase{"NotARaycastTarget", false, true, true, true},
+                                           CoverCase{"Disabled", true, false, true, true},
+                                           CoverCase{"Inactive", true, true, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RaycastTest, AMaskWithAHoleLetsATapThroughTheHoleOnlyAndWithoutTargetSwallowsAll) {
+    Find("Canvas/GuidePanel").SetActive(true);
+    EXPECT_EQ(TapAndCollect(IconAt), Clicks{"Canvas/HUD/Icon"});
+    EXPECT_EQ(TapAndCollect(CounterAt), Clicks{});
+    EXPECT_EQ(TapAndCollect({IconAt.x + 75, IconAt.y}), Clicks{});  // just outside the hole
+    Get<HoleFilter>("Canvas/GuidePanel/MaskPanel").target = nullptr;
+    EXPECT_EQ(TapAndCollect(IconAt), Clicks{});
+}
+
+struct OverCase {
+    const char* name;
+    Vec2 at;
+    bool guide;
+    bool over;
+    Clicks clicks;
+};
+
+class OverInterfaceTest : public RaycastTest, public ::testing::WithParamInterface<OverCase> {};
+
+TEST_P(OverInterfaceTest, AgreesWithTheTapRuleForTheMouseAndForAFinger) {
+    const OverCase& c = GetParam();
+    Find("Canvas/GuidePanel").SetActive(c.guide);
+    input().InjectMouseMove(c.at);
+    input().InjectTouch(3, TouchPhase::Began, c.at);
+    Frames(1);
+    EXPECT_EQ(events().IsPointerOverInterface(-1), c.over);
+    EXPECT_EQ(events().IsPointerOverInterface(3), c.over);
+    EXPECT_FALSE(events().IsPointerOverInterface(4));  // no such finger
+    clicked_.clear();
+    input().InjectTouch(3, TouchPhase::Ended, c.at);
+    Frames(1);
+    EXPECT_EQ(clicked_, c.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, OverInterfaceTest,
+    ::testing::Values(OverCase{"OnAnIcon", IconAt, false, true, {"Canvas/HUD/Icon"}},
+                      OverCase{"OnNothing", EmptyAt, false, false, {}},
+                      OverCase{"InTheMaskHoleOverTheIcon", IconAt, true, true, {"Canvas/HUD/Icon"}},
+                      OverCase{"OnTheMask", EmptyAt, true, true, {}},
+                      OverCase{"OnTheMaskOverAnIcon", CounterAt, true, true, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RaycastTest, AHoleOverNothingIsNotOverTheInterface) {
+    // The tutorial's coin tap: the hole is over a world object, so the tap goes to the world.
+    Find("Canvas/HUD/Icon").SetActive(false);
+    Find("Canvas/GuidePanel").SetActive(true);
+    Get<HoleFilter>("Canvas/GuidePanel/MaskPanel").target = &Find("Canvas/GuidePanel/Mask");
+    input().InjectMouseMove(IconAt);
+    Frames(1);
+    EXPECT_FALSE(events().IsPointerOverInterface(-1));
+}
+
+TEST_F(RaycastTest, WithinAFrameTheAnswerIsTheOneTheClickWasDispatchedOn) {
+    Find("Canvas/Window").SetActive(true);
+    auto hide = Get<Button>("Canvas/Window/Confirm").onClick.Subscribe([this] { Find("Canvas/Window").SetActive(false); });
+    std::vector<bool> seen;
+    engine().CreateObject("Probe").AddComponent<Probe>().probe = [&] { seen.push_back(events().IsPointerOverInterface(-1)); };
+    Press(ConfirmAt);
+    seen.clear();
+    Release(ConfirmAt);  // the click hides the window, yet this frame's world taps still see it
+    Frames(1);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+class CanvasOrderTest : public testsupport::UiFixture {};
+
+TEST_F(CanvasOrderTest, TheCanvasWithTheHigherSortingOrderIsAboveWhateverTheSceneOrder) {
+    WriteData("Scenes/Two.json", R"({"objects": [
+        {"name": "Popup", "rect": {}, "components": [{"type": "Canvas", "sortingOrder": 5}], "children": [
+            {"name": "Catch", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+             "components": [{"type": "Image"}, {"type": "Button"}]}]},
+        {"name": "Main", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+            {"name": "Catch", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+             "components": [{"type": "Image"}, {"type": "Button"}]}]}]})");
+    engine().LoadSceneNow("Two");
+    Frames(1);
+    EXPECT_EQ(&events().Raycast({10, 10})->gameObject(), &Find("Popup/Catch"));
+    Get<Canvas>("Popup").sortingOrder = 0;  // a tie: the later one in the scene is above
+    EXPECT_EQ(&events().Raycast({10, 10})->gameObject(), &Find("Main/Catch"));
+    const auto drawn = events().GraphicsInDrawOrder();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(&drawn.back()->gameObject(), &Find("Main/Catch"));
+}
+
+}  // namespace
