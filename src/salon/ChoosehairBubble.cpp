@@ -10,7 +10,7 @@
 #include "salon/GameContext.h"
 #include "salon/Tourist.h"
 #include "salon/TouristsManager.h"
-#include "salon/links/AnalyticsLink.h"
+#include "core/SDK.h"
 #include "salon/links/FingerMarker.h"
 #include "salon/links/StaffLink.h"
 #include "salon/links/TutorialLink.h"
@@ -46,7 +46,7 @@ void ChoosehairBubble::GuideSteps() {
     if (!guide || guide->GuideStep() != 4) return;
     platform::Handle<platform::GameObject> self = gameObject();
     TutorialLink::Get().DoGuide(nullptr, "key_guid_4", 2, true, [self] {
-        AnalyticsLink::Get().gt_xinshou("lifa");
+        SDK::gt_xinshou("lifa");
         if (GuideManager* step = GuideManager::Instance()) step->SetGuideStep(5);
         TutorialLink::Get().DoGuide(nullptr, "key_guid_5", 2, true, [self] {
             if (GuideManager* step = GuideManager::Instance()) step->SetGuideStep(6);
@@ -91,7 +91,7 @@ void ChoosehairBubble::Confirm() {
     if (guide && guide->GuideStep() == 6) {
         guide->SetGuideStep(7);
         TutorialLink::Get().StopGuide();
-        AnalyticsLink::Get().gt_xinshou("dianjiqipao");
+        SDK::gt_xinshou("dianjiqipao");
     }
 }
 

@@ -10,7 +10,7 @@
 #include "salon/SpineService.h"
 #include "salon/Tourist.h"
 #include "salon/TouristsManager.h"
-#include "salon/links/AnalyticsLink.h"
+#include "core/SDK.h"
 
 namespace Vexel {
 
@@ -38,12 +38,12 @@ void GameContext::OnStart() {
     BeanManager& beans = *BeanManager::Instance();
     const int32_t starts = beans.LoginTimes() + 1;
     beans.SetLoginTimes(starts);
-    if (starts > 2) AnalyticsLink::Get().LoadSplashAd();
+    if (starts > 2) if (SDK* sdk = SDK::Instance()) sdk->LoadSplashAd();
 }
 
 void GameContext::RegisterToAppLog() {
     const BeanManager& beans = *BeanManager::Instance();
-    AnalyticsLink::Get().gt_init_info(beans.GetPlayerSilver(), beans.GetPlayerPrestige(), beans.GetPlayerGold());
+    SDK::gt_init_info(beans.GetPlayerSilver(), beans.GetPlayerPrestige(), beans.GetPlayerGold());
     platform::Log::Info("RegisterToAppLog");
 }
 

@@ -4,8 +4,8 @@
 #include "core/DataManager.h"
 #include "platform/Log.h"
 #include "salon/links/CameraLink.h"
-#include "salon/links/PointerLink.h"
-#include "salon/links/SoundLink.h"
+#include "core/Tools.h"
+#include "core/SoundManager.h"
 #include "salon/links/TutorialLink.h"
 #include "salon/links/WindowsLink.h"
 #include "ui/GuideManager.h"
@@ -21,7 +21,7 @@ constexpr int32_t FirstPerfumeCentreGroup = 3500;
 
 bool SeatTap::Accept(const std::string& groupId) {
     const GuideManager* guide = GuideManager::Instance();
-    if ((guide && guide->RunGuide()) || PointerLink::Get().IsPointerOverUI() || CameraLink::Get().IsCameraMoved())
+    if ((guide && guide->RunGuide()) || Tools::IsPointerOverUI() || CameraLink::Get().IsCameraMoved())
         return false;
     const int32_t group = std::stoi(groupId);
     const BeanManager& beans = *BeanManager::Instance();
@@ -45,7 +45,7 @@ void SeatTap::OpenAdornInfo(const std::string& groupId) {
         platform::Log::Error("no decoration row for group " + groupId + " at its saved level");
         return;
     }
-    SoundLink::Get().PlaySound("BtnClick");
+    if (auto* sound = SoundManager::Instance()) sound->PlaySound("BtnClick");
     WindowsLink::Get().ShowWindow("AdornPanel", "AdornInfoPanel", row);
 }
 

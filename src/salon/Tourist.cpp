@@ -16,7 +16,7 @@
 #include "platform/Transform.h"
 #include "platform/tween/ObjectTweens.h"
 #include "platform/tween/TweenModule.h"
-#include "salon/links/SoundLink.h"
+#include "core/SoundManager.h"
 
 namespace Vexel {
 
@@ -104,7 +104,7 @@ void Tourist::SetHair(std::shared_ptr<const platform::Sprite> sp) {
     if (hairRenderer) hairRenderer->sprite = std::move(sp);
     ShowFinishEffect();
     Invoke("HideEffect", 2, [this] { HideEffect(); });
-    SoundLink::Get().PlaySound("Haircutcompleted");
+    if (auto* sound = SoundManager::Instance()) sound->PlaySound("Haircutcompleted");
     GameEvents::Notification(Notify::CutHairFinish, NotifyBody("tourist", this));
 }
 

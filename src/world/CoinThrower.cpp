@@ -16,8 +16,8 @@
 #include "platform/camera/Camera.h"
 #include "platform/tween/ObjectTweens.h"
 #include "platform/ui/Text.h"
-#include "salon/links/AnalyticsLink.h"
-#include "salon/links/SoundLink.h"
+#include "core/SDK.h"
+#include "core/SoundManager.h"
 #include "world/DropCoin.h"
 #include "world/DropPrestige.h"
 #include "world/DropRareCoin.h"
@@ -127,7 +127,7 @@ void CoinThrower::RecycleCoin(DropCoin& dropCoin, bool isStolen) {
     const platform::Vec3 labelAt = dropCoin.transform().position();
     const int64_t total = TakeCoins(group);
     CreditSilver(group, total, labelAt);
-    AnalyticsLink::Get().gt_get_coins("silver", CoinSource(source), ClampToInt32(total));
+    SDK::gt_get_coins("silver", CoinSource(source), ClampToInt32(total));
 }
 
 void CoinThrower::CollectCoinGroup(const std::string& groupId) {
@@ -154,7 +154,8 @@ void CoinThrower::CollectionJump(Drop& drop, HudLink::Currency currency, bool wi
         .SetRelative()
         .OnComplete([dropObject, currency, withSound] {
             if (!dropObject) return;
-            if (withSound) SoundLink::Get().PlaySound("Silver");
+            auto* sound = SoundManager::Instance();
+            if (withSound && sound) sound->PlaySound("Silver");
             HudLink::Get().FlyCurrencyIcon(currency, dropObject->transform().position());
             dropObject->engine().Destroy(*dropObject);
         });
@@ -196,7 +197,7 @@ void CoinThrower::CollectDirect(HudLink::Currency currency, int64_t income, plat
 platform::Routine CoinThrower::FlyIcons(HudLink::Currency currency, platform::Vec3 from, int count) {
     for (int i = 0; i < count; ++i) {
         if (i > 0) co_await platform::WaitSeconds{0.1};
-        SoundLink::Get().PlaySound("Silver");
+        if (auto* sound = SoundManager::Instance()) sound->PlaySound("Silver");
         HudLink::Get().FlyCurrencyIcon(currency, from);
     }
 }

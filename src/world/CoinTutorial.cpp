@@ -1,7 +1,7 @@
 #include "world/CoinTutorial.h"
 
 #include "platform/Transform.h"
-#include "salon/links/AnalyticsLink.h"
+#include "core/SDK.h"
 #include "salon/links/HudLink.h"
 #include "salon/links/TutorialLink.h"
 #include "ui/GuideManager.h"
@@ -32,7 +32,7 @@ void CoinTutorial::OnCoinLanded(DropCoin& coin) {
 void CoinTutorial::OnCoinTapped() {
     if (TutorialAt(7)) {
         SetStep(8);
-        AnalyticsLink::Get().gt_xinshou("shouqian");
+        SDK::gt_xinshou("shouqian");
     }
     if (!TutorialAt(8)) return;
     TutorialLink::Get().DoGuide(nullptr, "key_guid_8", 1, true, [] {

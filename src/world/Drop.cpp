@@ -3,7 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/Transform.h"
 #include "platform/tween/ObjectTweens.h"
-#include "salon/links/PointerLink.h"
+#include "core/Tools.h"
 
 namespace Vexel {
 
@@ -28,7 +28,7 @@ void Drop::OnStart() {
 }
 
 void Drop::OnColliderRelease() {
-    if (PointerLink::Get().IsPointerOverUI() || isCollected) return;
+    if (Tools::IsPointerOverUI() || isCollected) return;
     OnTap();
 }
 

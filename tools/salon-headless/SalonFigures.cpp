@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/BeanManager.h"
 #include "platform/Engine.h"
 #include "salon/ChoosehairBubble.h"
 #include "salon/Service.h"
@@ -24,7 +23,6 @@ bool MovesOn(const Vexel::Tourist& guest, const std::vector<Vexel::Service*>& se
 }  // namespace
 
 void SalonFigures::Add(platform::Engine& engine, nlohmann::ordered_json& report) {
-    if (const Vexel::BeanManager* beans = Vexel::BeanManager::Instance()) report["silver"] = beans->GetPlayerSilver();
     int64_t coinsOnFloor = 0;
     int64_t silverOnFloor = 0;
     if (Vexel::CoinThrower* thrower = Vexel::CoinThrower::Instance()) {
