@@ -27,12 +27,19 @@ GuideManager* RunningGuide() {
 
 }  // namespace
 
-void ChoosehairBubble::LoadFields(platform::FieldReader& fields) { fields.Read("bubbleOffset", bubbleOffset); }
+void ChoosehairBubble::LoadFields(platform::FieldReader& fields) {
+    fields.ReadComponent("hairstyle", hairstyle);
+    fields.Read("bubbleOffset", bubbleOffset);
+}
 
 void ChoosehairBubble::Init(Tourist& guest, std::shared_ptr<const platform::Sprite> icon, std::function<void()> start) {
     if (const GameContext* context = GameContext::Ctx(); context && context->sceneUIPanel)
         transform().SetParent(&context->sceneUIPanel->transform(), false);
     transform().localScale = platform::Vec3::One();
+    if (hairstyle) {
+        hairstyle->sprite = std::move(icon);
+        hairstyle->SetNativeSize();
+    }
     StartWorkAction = std::move(start);
     followTourist = guest;
     FollowGuest();

@@ -10,6 +10,8 @@
 #include "platform/Math.h"
 #include "platform/Resources.h"
 #include "platform/Routine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerHandlers.h"
 
 namespace platform {
 class GameObject;
@@ -22,8 +24,9 @@ class Tourist;
 // The bubble over a seated guest with the hairstyle drawn for it. Confirming it (a tap, or the
 // apprentice after 0.5 s) starts the haircut. Open bubbles are kept in a registry from which the
 // haircut station picks one left waiting too long to point the shared finger at.
-class ChoosehairBubble : public platform::Component {
+class ChoosehairBubble : public platform::Component, public platform::PointerClickHandler {
 public:
+    platform::Handle<platform::Image> hairstyle;
     platform::Vec2 bubbleOffset{};
     std::function<void()> StartWorkAction;
     platform::Handle<Tourist> followTourist;
@@ -37,7 +40,7 @@ public:
 
     void Init(Tourist& guest, std::shared_ptr<const platform::Sprite> icon, std::function<void()> start);
     // The player's tap.
-    void OnClick() { Confirm(); }
+    void OnPointerClick(platform::PointerEventData&) override { Confirm(); }
     platform::Routine autoConfirm();
     static void OnAutoConfirmStart();
     static void ShowFingerTip(ChoosehairBubble& bubble);

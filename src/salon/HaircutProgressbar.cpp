@@ -10,7 +10,10 @@
 
 namespace Vexel {
 
-void HaircutProgressbar::LoadFields(platform::FieldReader& fields) { fields.Read("offset", offset); }
+void HaircutProgressbar::LoadFields(platform::FieldReader& fields) {
+    fields.ReadComponent("fill", fill);
+    fields.Read("offset", offset);
+}
 
 void HaircutProgressbar::Init(platform::Transform& follow, float time) {
     if (const GameContext* context = GameContext::Ctx(); context && context->sceneUIPanel)
@@ -22,11 +25,17 @@ void HaircutProgressbar::Init(platform::Transform& follow, float time) {
 }
 
 void HaircutProgressbar::OnStart() {
-    fillAmount_ = 0;
     platform::Handle<platform::GameObject> bar = gameObject();
+    if (!fill) {
+        engine().Destroy(gameObject());
+        return;
+    }
+    platform::Image* image = fill.Get();
+    image->SetFillAmount(0);
     platform::TweenModule::Of(engine())
-        .To(this, platform::ObjectTweens::AliveWhile(*this), [this] { return fillAmount_; },
-            [this](float amount) { fillAmount_ = amount; }, 1.0f, duration)
+        .To(image, platform::ObjectTweens::AliveWhile(*image), [image] { return image->fillAmount(); },
+            [image](float amount) { image->SetFillAmount(amount); }, 1.0f, duration)
+        .SetEase(platform::Ease::OutQuad)
         .OnComplete([bar] {
             if (bar) bar->engine().Destroy(*bar);
         });

@@ -2,6 +2,7 @@
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
+#include "platform/ui/Image.h"
 
 namespace platform {
 class GameObject;
@@ -14,6 +15,7 @@ namespace Vexel {
 // guest and removes itself when full.
 class HaircutProgressbar : public platform::Component {
 public:
+    platform::Handle<platform::Image> fill;
     platform::Vec2 offset{};
     float duration = 0;
     platform::Handle<platform::GameObject> followTran;
@@ -26,8 +28,6 @@ public:
 
 private:
     void Follow();
-
-    float fillAmount_ = 0;
 };
 
 }  // namespace Vexel

@@ -1,6 +1,7 @@
 #include "Autoplay.h"
 
 #include "platform/Engine.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/RunStats.h"
 #include "salon/ChoosehairBubble.h"
 #include "world/Drop.h"
@@ -16,7 +17,9 @@ void Autoplay::Play(platform::Engine& engine) {
 bool Autoplay::TapBubble() {
     for (Vexel::ChoosehairBubble* bubble : Vexel::ChoosehairBubble::OpenBubbles()) {
         if (bubble->isConfirmed) continue;
-        bubble->OnClick();
+        platform::PointerEventData tap;
+        tap.pointerPress = bubble->gameObject();
+        bubble->OnPointerClick(tap);
         return true;
     }
     return false;
