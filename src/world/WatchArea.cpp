@@ -1,7 +1,5 @@
 #include "world/WatchArea.h"
 
-#include <algorithm>
-
 #include "platform/Engine.h"
 #include "platform/FieldReader.h"
 #include "platform/Transform.h"
@@ -18,13 +16,14 @@ void WatchArea::OnCreate() {
 }
 
 platform::Vec2 WatchArea::RandomPos() const {
-    // Drawn between the smaller and the larger end, so a mirrored or turned box still spans its area.
+    // Drawn along the box's own edges from its top-left corner, first across, then down: for an
+    // upright box that is x between the top corners and y between bottom and top, and a mirrored
+    // or turned box is still covered instead of collapsing onto an edge.
     auto& random = engine().random();
-    const auto [left, right] = std::minmax(worldPoints[0].x, worldPoints[1].x);
-    const float x = random.Range(left, right);
-    const auto [bottom, top] = std::minmax(worldPoints[2].y, worldPoints[0].y);
-    const float y = random.Range(bottom, top);
-    return {x, y};
+    const float across = random.Range(0.0f, 1.0f);
+    const float down = random.Range(0.0f, 1.0f);
+    const platform::Vec2 topLeft = worldPoints[0];
+    return topLeft + (worldPoints[1] - topLeft) * across + (worldPoints[3] - topLeft) * down;
 }
 
 platform::Vec2 WatchArea::CenterPos() const {
