@@ -42,6 +42,12 @@ public:
         std::ofstream(file) << content.dump(1);
     }
 
+    void WriteFile(const std::string& relative, const std::string& text) {
+        const auto file = data_.path() / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+
     // Starts the game and runs until the salon scene has had its first frame.
     void Start() {
         Vexel::GameSessionOptions options;
