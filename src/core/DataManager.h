@@ -68,6 +68,7 @@ public:
 
     // The store built last; throws std::logic_error before any is built.
     static DataManager& Instance();
+    static bool HasInstance() { return instance_ != nullptr; }
 
     void SetServices(Services services) { services_ = std::move(services); }
 

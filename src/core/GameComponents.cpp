@@ -27,6 +27,9 @@
 #include "salon/Tourist.h"
 #include "salon/TouristsManager.h"
 #include "salon/zuliaoServer.h"
+#include "ui/ImageText.h"
+#include "ui/Multilingual.h"
+#include "ui/Tips.h"
 #include "world/CoinThrower.h"
 #include "world/DropCoin.h"
 #include "world/DropPrestige.h"
@@ -47,6 +50,9 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<ClickAble>("ClickAble");
     registry.Register<Tasks>("Tasks");
     registry.Register<DataExchangeCenter>("DataExchangeCenter");
+    registry.Register<Multilingual>("Multilingual");
+    registry.Register<ImageText>("ImageText");
+    registry.Register<Tips>("Tips");
     registry.Register<AbstractCharacter>("AbstractCharacter");
     registry.Register<PathAgent>("PathAgent");
     registry.Register<SpineCharacter>("SpineCharacter");

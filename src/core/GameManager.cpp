@@ -4,6 +4,7 @@
 
 #include "core/BeanManager.h"
 #include "core/DataManager.h"
+#include "core/SDK.h"
 #include "core/SceneName.h"
 #include "core/ScenesManager.h"
 #include "core/SoundManager.h"
@@ -16,6 +17,7 @@
 #include "platform/FieldReader.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/services/PlatformServices.h"
 #include "platform/tween/TweenModule.h"
 #include "ui/GuideManager.h"
 
@@ -40,6 +42,7 @@ void GameManager::OnCreate() {
     tweens.SetCapacity(200, 800);
     tweens.SetDefaultRecycle(true);
     OnMessage("OnDebug", [this](const std::any& argument) { OnDebug(std::any_cast<std::string>(argument)); });
+    gameObject().AddComponent<SDK>();
     dataCenter_ = &gameObject().AddComponent<DataExchangeCenter>();
     engine().DontDestroyOnLoad(gameObject());
     BuildConfiguration();
@@ -73,6 +76,7 @@ platform::PreferenceStore& GameManager::PlayerStore() {
 
 void GameManager::OnPause(bool paused) {
     if (paused && beanManager_) beanManager_->SaveBean();
+    platform::PlatformServices::Of(engine()).ads().OnApplicationPause(paused);
 }
 
 void GameManager::OnDestroy() {

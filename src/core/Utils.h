@@ -14,6 +14,7 @@
 #include "platform/Resources.h"
 #include "platform/Transform.h"
 #include "platform/tween/Sequence.h"
+#include "platform/ui/Image.h"
 
 namespace Vexel {
 
@@ -24,6 +25,9 @@ public:
     // the callback), in 0.15 s.
     static platform::Sequence PopShowWindow(platform::Transform& _tran, std::function<void()> _action = nullptr);
     static platform::Sequence PopHideWindow(platform::Transform& _tran, std::function<void()> _action = nullptr);
+    // The image's alpha to `_endValue` in 0.15 s; the direction comes only from the end value.
+    static platform::Sequence FadeIn(platform::Image& _img, float _endValue, std::function<void()> _action = nullptr);
+    static platform::Sequence FadeOut(platform::Image& _img, float _endValue, std::function<void()> _action = nullptr);
     // Plays "BtnClick", then presses the button to 0.9 of its size and back in 0.05 s each.
     static platform::Sequence ButtonClick(platform::Transform& _tran, std::function<void()> _action = nullptr);
     // Grows from nothing (activated first) or shrinks to nothing (then deactivated), in 0.15 s.

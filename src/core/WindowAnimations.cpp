@@ -48,6 +48,21 @@ platform::Sequence Utils::ButtonClick(platform::Transform& _tran, std::function<
     return sequence;
 }
 
+platform::Sequence Utils::FadeIn(platform::Image& _img, float _endValue, std::function<void()> _action) {
+    auto& tweens = platform::TweenModule::Of(_img.engine());
+    platform::Handle<platform::Image> image = _img;
+    platform::Sequence sequence = tweens.NewSequence();
+    sequence.SetTarget(&_img, [image] { return bool(image); });
+    sequence.Append(tweens.To(&_img, [image] { return bool(image); }, [image] { return image->alpha(); },
+                              [image](float a) { image->SetAlpha(a); }, _endValue, PopSeconds));
+    if (_action) sequence.OnComplete(std::move(_action));
+    return sequence;
+}
+
+platform::Sequence Utils::FadeOut(platform::Image& _img, float _endValue, std::function<void()> _action) {
+    return FadeIn(_img, _endValue, std::move(_action));
+}
+
 platform::Sequence Utils::ScaleIn(platform::Transform& tran, std::function<void()> action) {
     tran.localScale = {0, 0, 0};
     tran.gameObject().SetActive(true);

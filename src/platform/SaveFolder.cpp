@@ -17,7 +17,7 @@ fs::path HomeFolder() {
 }  // namespace
 
 fs::path DefaultSaveFolder(std::string_view gameName) {
-    // The base directory specification says relative values are invalid and must be ignored.
+    // Under the XDG base-directory rules a relative value is invalid and must be ignored.
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute()) return fs::path(data) / gameName;
     return HomeFolder() / ".local" / "share" / gameName;
 }

@@ -48,6 +48,19 @@ TEST_F(WindowAnimations, ButtonClickPressesAndReleasesThenCallsBack) {
     EXPECT_EQ(done, 1);
 }
 
+TEST_F(WindowAnimations, FadesTakeTheShieldToTheirEndAlpha) {
+    auto& shield = engine().CreateObject("Shield").AddComponent<platform::Image>();
+    shield.SetAlpha(0);
+    int done = 0;
+    Utils::FadeIn(shield, 0.2f, [&] { ++done; });
+    Frames(12);
+    EXPECT_FLOAT_EQ(shield.alpha(), 0.2f);
+    Utils::FadeOut(shield, 0, [&] { ++done; });
+    Frames(12);
+    EXPECT_FLOAT_EQ(shield.alpha(), 0);
+    EXPECT_EQ(done, 2);
+}
+
 TEST_F(WindowAnimations, AStoppedSequenceNeverCallsBack) {
     int done = 0;
     auto sequence = Utils::ScaleOut(window_.transform(), [&] { ++done; });

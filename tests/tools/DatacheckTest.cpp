@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "../../tools/datacheck/GameTextKeys.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,77 +36,10 @@ Tables ValidContent() {
     json language = json::array({LanguageRow("key_text", "Text")});
     for (const char* key : {"key_unlocktupfa2", "key_unlockxiangshui", "key_unlockdailytask"})
         language.push_back(LanguageRow(key, "Title,Message"));
-    for (const char* key : {"key_information",
-                            "key_wufafangzhi",
-                            "key_full",
-                            "key_yingye",
-                            "key_moneyplug",
-                            "key_goldplug",
-                            "key_shengwangplug",
-                            "key_dialogtitle",
-                            "key_paiduiman",
-                            "key_need",
-                            "key_ygjstj",
-                            "key_setting",
-                            "key_on",
-                            "key_off",
-                            "key_yuyanok",
-                            "key_unlocktupfa",
-                            "key_unlock",
-                            "key_upgrade",
-                            "key_xuyaoshengwuang",
-                            "key_xyjsfx",
-                            "key_xuyaoxinjian",
-                            "key_xyshengw",
-                            "key_wtf",
-                            "key_yanjiu",
-                            "key_facai",
-                            "key_jianfasj",
-                            "key_jffy",
-                            "key_xyjanzhu",
-                            "key_xyxc",
-                            "key_kjs",
-                            "key_ksj",
-                            "key_finishtfzlzx",
-                            "key_finishxsyjzx",
-                            "key_unlockfanfan",
-                            "key_fanfanjiesuo",
-                            "key_Advertise_click",
-                            "key_xcguanggao",
-                            "key_faxingjiesuo",
-                            "key_get",
-                            "key_go",
-                            "key_jieshou",
-                            "key_finishtime",
-                            "key_mijishuliang",
-                            "key_notenoughgold",
-                            "key_productedinfo",
-                            "key_bagempty",
-                            "key_spicesshoprefresh",
-                            "key_notenoughsilver",
-                            "key_jinlao1",
-                            "key_jinlao2",
-                            "key_paimaikaishi",
-                            "key_paimaijinbi",
-                            "key_chengjiao",
-                            "key_minigamebegan",
-                            "key_minigameerror",
-                            "key_minigameok",
-                            "key_minigamefail",
-                            "key_shengyucishu",
-                            "key_huifushijian",
-                            "key_fudaicishu",
-                            "key_kaiqicishu",
-                            "key_zengjiacisu",
-                            "key_notenoughAD",
-                            "key_xycfree",
-                            "key_xycshipin",
-                            "key_xycdisable",
-                            "key_xyccdtime"})
-        language.push_back(LanguageRow(key, "Text"));
-    for (int n = 0; n <= 15; ++n) language.push_back(LanguageRow("key_guid_" + std::to_string(n), "Text"));
-    for (int n = 101; n <= 114; ++n) language.push_back(LanguageRow("key_guid_" + std::to_string(n), "Text"));
-    for (int n = 1; n <= 13; ++n) language.push_back(LanguageRow("key_adornInfo_" + std::to_string(n), "Text"));
+    for (const std::string& key : GameTextKeys()) {
+        const bool present = std::any_of(language.begin(), language.end(), [&](const json& row) { return row["Key"] == key; });
+        if (!present) language.push_back(LanguageRow(key, "Text"));
+    }
     t["Language"] = language;
 
     t["Sound"] = json::array();

@@ -1,0 +1,85 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Text keys the game's code shows; each needs its Language row.
+inline std::vector<std::string> GameTextKeys() {
+    std::vector<std::string> keys{
+        "key_information",
+        "key_wufafangzhi",
+        "key_full",
+        "key_yingye",
+        "key_moneyplug",
+        "key_goldplug",
+        "key_shengwangplug",
+        "key_dialogtitle",
+        "key_paiduiman",
+        "key_need",
+        "key_ygjstj",
+        "key_setting",
+        "key_on",
+        "key_off",
+        "key_yuyanok",
+        "key_unlocktupfa2",
+        "key_unlockdailytask",
+        "key_unlocktupfa",
+        "key_unlock",
+        "key_upgrade",
+        "key_xuyaoshengwuang",
+        "key_xyjsfx",
+        "key_xuyaoxinjian",
+        "key_xyshengw",
+        "key_wtf",
+        "key_yanjiu",
+        "key_facai",
+        "key_jianfasj",
+        "key_jffy",
+        "key_xyjanzhu",
+        "key_xyxc",
+        "key_unlockxiangshui",
+        "key_kjs",
+        "key_ksj",
+        "key_finishtfzlzx",
+        "key_finishxsyjzx",
+        "key_unlockfanfan",
+        "key_fanfanjiesuo",
+        "key_Advertise_click",
+        "key_xcguanggao",
+        "key_faxingjiesuo",
+        "key_get",
+        "key_go",
+        "key_jieshou",
+        "key_finishtime",
+        "key_mijishuliang",
+        "key_notenoughgold",
+        "key_productedinfo",
+        "key_bagempty",
+        "key_spicesshoprefresh",
+        "key_notenoughsilver",
+        "key_jinlao1",
+        "key_jinlao2",
+        "key_paimaikaishi",
+        "key_paimaijinbi",
+        "key_chengjiao",
+        "key_minigamebegan",
+        "key_minigameerror",
+        "key_minigameok",
+        "key_minigamefail",
+        "key_shengyucishu",
+        "key_huifushijian",
+        "key_fudaicishu",
+        "key_kaiqicishu",
+        "key_zengjiacisu",
+        "key_notenoughAD",
+        "key_xycfree",
+        "key_xycshipin",
+        "key_xycdisable",
+        "key_xyccdtime"};
+    auto numbered = [&keys](const char* prefix, int first, int last) {
+        for (int n = first; n <= last; ++n) keys.push_back(prefix + std::to_string(n));
+    };
+    numbered("key_guid_", 0, 15);
+    numbered("key_guid_", 101, 114);
+    numbered("key_adornInfo_", 1, 13);
+    return keys;
+}
