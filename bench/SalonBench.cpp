@@ -21,7 +21,8 @@
 
 namespace {
 
-const std::filesystem::path Scenarios = std::filesystem::path(SALON_DEFAULT_DATA_DIR).parent_path() / "tests" / "scenarios";
+const std::filesystem::path Scenarios =
+    std::filesystem::path(SALON_DEFAULT_DATA_DIR).parent_path() / "tests" / "scenarios";
 
 // The apprentice confirms every hairstyle bubble, so guests keep moving through the salon.
 class ApprenticeAtWork : public Vexel::StaffLink {

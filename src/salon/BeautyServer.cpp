@@ -51,7 +51,8 @@ void BeautyServer::OnUpdate() {
         if (TouristsManager* manager = TouristsManager::Instance()) manager->GuestLeave(guest);
         return;
     }
-    seat.RegisterWork(guest, Period(), GetServiceFunc(guest, seat), GetCompleteServiceFunc(guest, seat), price, nullptr);
+    seat.RegisterWork(guest, Period(), GetServiceFunc(guest, seat), GetCompleteServiceFunc(guest, seat), price,
+                      nullptr);
     platform::Handle<Service> seatHandle = seat;
     guest.character->SetDestination(seat.GuestPoint(), [seatHandle] {
         if (seatHandle) seatHandle->StartWork();

@@ -124,7 +124,8 @@ void ChoosehairBubble::ShowFingerTip(ChoosehairBubble& bubble) {
         fingerTip = bubble.engine().Instantiate(*guests->fingerprefab, context ? context->sceneUIPanel.Get() : nullptr);
     }
     fingerTip->SetActive(true);
-    if (auto* marker = fingerTip->GetComponent<FingerMarker>()) marker->Init(bubble.transform(), {0, 0}, FingerStyle::Normal);
+    if (auto* marker = fingerTip->GetComponent<FingerMarker>())
+        marker->Init(bubble.transform(), {0, 0}, FingerStyle::Normal);
     IsFingerTipShowing = true;
     currentFingerTarget = bubble;
 }

@@ -38,7 +38,8 @@ void GameContext::OnStart() {
     BeanManager& beans = *BeanManager::Instance();
     const int32_t starts = beans.LoginTimes() + 1;
     beans.SetLoginTimes(starts);
-    if (starts > 2) if (SDK* sdk = SDK::Instance()) sdk->LoadSplashAd();
+    SDK* sdk = SDK::Instance();
+    if (starts > 2 && sdk) sdk->LoadSplashAd();
 }
 
 void GameContext::RegisterToAppLog() {

@@ -33,7 +33,8 @@ void HaircutProgressbar::OnStart() {
     platform::Image* image = fill.Get();
     image->SetFillAmount(0);
     platform::TweenModule::Of(engine())
-        .To(image, platform::ObjectTweens::AliveWhile(*image), [image] { return image->fillAmount(); },
+        .To(
+            image, platform::ObjectTweens::AliveWhile(*image), [image] { return image->fillAmount(); },
             [image](float amount) { image->SetFillAmount(amount); }, 1.0f, duration)
         .SetEase(platform::Ease::OutQuad)
         .OnComplete([bar] {

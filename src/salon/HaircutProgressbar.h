@@ -7,7 +7,7 @@
 namespace platform {
 class GameObject;
 class Transform;
-}
+}  // namespace platform
 
 namespace Vexel {
 

@@ -82,7 +82,8 @@ float HaircutServer::HaircutDuration(const Hair& row, const Tourist& guest) {
     float d = float(row.UseTime);
     if (StaffLink::Get().IsZongjianWorking()) {
         const BeanManager& beans = *BeanManager::Instance();
-        if (const Employee* director = DataManager::Instance().GetEmployee(DirectorGroup, beans.GetEmployeeLv(DirectorGroup)))
+        if (const Employee* director =
+                DataManager::Instance().GetEmployee(DirectorGroup, beans.GetEmployeeLv(DirectorGroup)))
             d = d * 100.0f / std::max(director->SkillVal1 + 100.0f, 1.0f);
     }
     if (guest.GetSkillType() == 1) d = guest.Skill1_RepeatAndSpeedUp(d).second;
@@ -231,7 +232,8 @@ void HaircutServer::WaitPlayerChooseHairstyle(Tourist& guest, AbstractCharacter*
                                               std::shared_ptr<const platform::Sprite> icon,
                                               std::function<void()> start) {
     guest.PlaySitDown();
-    const AppointmentTask* offer = CanOfferAppointment() ? DataManager::Instance().PickAppointmentTask(guest.groupId) : nullptr;
+    const AppointmentTask* offer =
+        CanOfferAppointment() ? DataManager::Instance().PickAppointmentTask(guest.groupId) : nullptr;
     if (!offer) {
         CreateHairstyleBubble(guest, icon, start);
         if (stylist) SpeechLink::Get().EmployeeDialogTrigger(stylist->transform(), -1, 0);
@@ -240,13 +242,13 @@ void HaircutServer::WaitPlayerChooseHairstyle(Tourist& guest, AbstractCharacter*
     platform::Log::Info("触发预约任务");
     platform::Handle<HaircutServer> self = *this;
     platform::Handle<Tourist> seated = guest;
-    guest.ShowFingerTip(FingerStyle::Bang, [self, seated, offer, icon, start] {
-        AppointmentTaskContext context{offer, [self, seated, icon, start] {
-            if (!self || !seated) return;
-            seated->HideFingerTip();
-            self->CreateHairstyleBubble(*seated, icon, start);
-        }};
-        WindowsLink::Get().ShowWindow("", "ReservationTaskPanel", context);
+    auto accepted = [self, seated, icon, start] {
+        if (!self || !seated) return;
+        seated->HideFingerTip();
+        self->CreateHairstyleBubble(*seated, icon, start);
+    };
+    guest.ShowFingerTip(FingerStyle::Bang, [offer, accepted] {
+        WindowsLink::Get().ShowWindow("", "ReservationTaskPanel", AppointmentTaskContext{offer, accepted});
     });
 }
 
@@ -282,7 +284,8 @@ platform::Routine HaircutServer::IdlehairstylistDialogRoutine() {
     co_await platform::WaitSeconds{7};
     while (true) {
         if (Service* idle = GetAvaliableService())
-            if (AbstractCharacter* stylist = StylistOf(*idle)) SpeechLink::Get().EmployeeDialogTrigger(stylist->transform(), -1, 1);
+            if (AbstractCharacter* stylist = StylistOf(*idle))
+                SpeechLink::Get().EmployeeDialogTrigger(stylist->transform(), -1, 1);
         co_await platform::WaitSeconds{7};
     }
 }

@@ -53,7 +53,8 @@ public:
     void HairstylistReturn(Service& chair, std::function<void()> whenReady);
     void WaitPlayerChooseHairstyle(Tourist& guest, AbstractCharacter* stylist,
                                    std::shared_ptr<const platform::Sprite> icon, std::function<void()> start);
-    void CreateHairstyleBubble(Tourist& guest, std::shared_ptr<const platform::Sprite> icon, std::function<void()> start);
+    void CreateHairstyleBubble(Tourist& guest, std::shared_ptr<const platform::Sprite> icon,
+                               std::function<void()> start);
     void CreateHaircutProgressbar(Tourist& guest, float duration);
     void HairstylistWander(Service& chair, platform::Vec2 point);
 

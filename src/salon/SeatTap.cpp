@@ -21,8 +21,7 @@ constexpr int32_t FirstPerfumeCentreGroup = 3500;
 
 bool SeatTap::Accept(const std::string& groupId) {
     const GuideManager* guide = GuideManager::Instance();
-    if ((guide && guide->RunGuide()) || Tools::IsPointerOverUI() || CameraLink::Get().IsCameraMoved())
-        return false;
+    if ((guide && guide->RunGuide()) || Tools::IsPointerOverUI() || CameraLink::Get().IsCameraMoved()) return false;
     const int32_t group = std::stoi(groupId);
     const BeanManager& beans = *BeanManager::Instance();
     if (group >= FirstBackYardGroup && !beans.GetUnlockTherapeuticCentre()) {

@@ -28,7 +28,8 @@ void Service::LoadFields(platform::FieldReader& fields) {
     fields.ReadComponents("spriteRenderers", spriteRenderers);
     fields.Read("spriteNames", spriteNames);
     if (const nlohmann::json* list = fields.Raw("unlockedGameObject")) {
-        for (const auto& path : *list) unlockedGameObject.emplace_back(fields.ResolveReference("unlockedGameObject", path));
+        for (const auto& path : *list)
+            unlockedGameObject.emplace_back(fields.ResolveReference("unlockedGameObject", path));
     }
     if (spriteNames.size() != spriteRenderers.size())
         fields.Fail("spriteNames", "needs one picture folder per sprite renderer");

@@ -51,7 +51,9 @@ public:
 
     ServiceState GetServiceState() const { return state_; }
     void SetServiceState(ServiceState state) { state_ = state; }
-    const std::vector<platform::Handle<platform::SpriteRenderer>>& GetSpriteRenderers() const { return spriteRenderers; }
+    const std::vector<platform::Handle<platform::SpriteRenderer>>& GetSpriteRenderers() const {
+        return spriteRenderers;
+    }
 
     virtual void SetLevel(int level);
     // "Textures/Scene/<name>/<level>", or none when there is no such picture.

@@ -146,8 +146,9 @@ void Tourist::Fade(float alpha, float duration, std::function<void()> done) {
     auto& tweens = platform::TweenModule::Of(engine());
     if (hairRenderer) {
         platform::SpriteRenderer* hair = hairRenderer.Get();
-        tweens.To(hair, platform::ObjectTweens::AliveWhile(*hair), [hair] { return hair->color.a; },
-                  [hair](float a) { hair->color.a = a; }, alpha, duration);
+        tweens.To(
+            hair, platform::ObjectTweens::AliveWhile(*hair), [hair] { return hair->color.a; },
+            [hair](float a) { hair->color.a = a; }, alpha, duration);
     }
     SpineCharacter* avatar = Avatar();
     if (!avatar || !avatar->skAnim) {
@@ -156,7 +157,9 @@ void Tourist::Fade(float alpha, float duration, std::function<void()> done) {
     }
     platform::SkeletonAnimation* skeleton = avatar->skAnim.Get();
     tweens
-        .To(skeleton, platform::ObjectTweens::AliveWhile(*skeleton), [skeleton] { return skeleton->skeleton().Alpha(); },
+        .To(
+            skeleton, platform::ObjectTweens::AliveWhile(*skeleton),
+            [skeleton] { return skeleton->skeleton().Alpha(); },
             [skeleton](float a) { skeleton->skeleton().SetAlpha(a); }, alpha, duration)
         .SetLink(platform::ObjectTweens::AliveWhile(*this))
         .OnComplete(std::move(done));
@@ -251,7 +254,8 @@ int32_t Tourist::Skill2_ExtraPrestige() const {
         const auto [x, y] = SkillValues();
         return ChanceOf(x, y);
     } catch (const std::exception& error) {
-        platform::Log::Error(FormatError("顾客{0}额外给予声望技能错误，忽略技能效果,exception:{1}", groupId, error.what()));
+        platform::Log::Error(
+            FormatError("顾客{0}额外给予声望技能错误，忽略技能效果,exception:{1}", groupId, error.what()));
         return 0;
     }
 }
@@ -261,7 +265,8 @@ int32_t Tourist::Skill3_ExtraRareCurrency() const {
         const auto [x, y] = SkillValues();
         return ChanceOf(x, y);
     } catch (const std::exception& error) {
-        platform::Log::Error(FormatError("顾客{0}额外给稀有货币技能错误，忽略技能效果,exception:{1}", groupId, error.what()));
+        platform::Log::Error(
+            FormatError("顾客{0}额外给稀有货币技能错误，忽略技能效果,exception:{1}", groupId, error.what()));
         return 0;
     }
 }

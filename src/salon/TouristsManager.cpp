@@ -215,7 +215,7 @@ std::vector<Tourist*> TouristsManager::GetEnumerator() const {
 }
 
 std::vector<Tourist*> TouristsManager::FindVicinalTourist(const platform::Transform& center, float r,
-                                                         int32_t amount) const {
+                                                          int32_t amount) const {
     std::vector<Tourist*> found;
     const platform::Vec2 from = center.position().xy();
     for (Tourist* guest : GetEnumerator()) {

@@ -14,7 +14,8 @@ namespace Vexel {
 class ScaledSpineEffect : public platform::Component {
 public:
     // A sprite seat's picture or a skeletal seat's skeleton.
-    using Target = std::variant<platform::Handle<platform::SpriteRenderer>, platform::Handle<platform::SkeletonAnimation>>;
+    using Target =
+        std::variant<platform::Handle<platform::SpriteRenderer>, platform::Handle<platform::SkeletonAnimation>>;
 
     platform::Handle<platform::SkeletonAnimation> effectAnim;
 

@@ -12,7 +12,8 @@ namespace {
 
 nlohmann::json Stations(int level, bool beautyBoost) {
     nlohmann::json adorn = nlohmann::json::object();
-    for (int group : {200, 700, 1200, 1300, 2000}) adorn[std::to_string(group)] = {{"AdornGroup", group}, {"AdornLevel", level}};
+    for (int group : {200, 700, 1200, 1300, 2000})
+        adorn[std::to_string(group)] = {{"AdornGroup", group}, {"AdornLevel", level}};
     return {{"Adorn", adorn},
             {"ADLevel", {{"500", {{"Level", 1}, {"Group", 500}, {"AddEarningsMeijia", beautyBoost}}}}}};
 }

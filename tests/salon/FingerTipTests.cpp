@@ -32,7 +32,8 @@ class AppointmentWindow : public WindowsLink {
 public:
     std::vector<HaircutServer::AppointmentTaskContext> offers;
     void ShowWindow(const std::string&, const std::string& called, std::any argument) override {
-        if (called == "ReservationTaskPanel") offers.push_back(std::any_cast<HaircutServer::AppointmentTaskContext>(argument));
+        if (called == "ReservationTaskPanel")
+            offers.push_back(std::any_cast<HaircutServer::AppointmentTaskContext>(argument));
     }
     bool HasWindow(std::string_view name) const override { return name == "ReservationTaskPanel"; }
 };
@@ -53,8 +54,9 @@ protected:
     void Start() {
         world_.Start();
         world_.engine().registry().Register<TestFinger>("TestFinger");
-        finger_ = std::make_shared<platform::Prefab>(platform::Prefab{
-            "Prefabs/Test/Finger", "test", nlohmann::json::parse(R"({"name": "Finger", "components": [{"type": "TestFinger"}]})")});
+        finger_ = std::make_shared<platform::Prefab>(
+            platform::Prefab{"Prefabs/Test/Finger", "test",
+                             nlohmann::json::parse(R"({"name": "Finger", "components": [{"type": "TestFinger"}]})")});
         world_.guests().fingerprefab = finger_;
     }
     bool BubbleOpen() { return !ChoosehairBubble::OpenBubbles().empty(); }
@@ -68,10 +70,12 @@ TEST_F(FingerTipTest, AnAppointmentOfferShowsTheFingerFirstAndTheBubbleOnlyOnceA
     WindowsLink::Scoped installed(windows);
     Start();
     Tourist* guest = nullptr;
-    ASSERT_TRUE(world_.RunUntil([&] {
-        guest = world_.Get<Service>("Barber/Chair200").currentGuest.Get();
-        return guest && guest->finger;
-    }, 30));
+    ASSERT_TRUE(world_.RunUntil(
+        [&] {
+            guest = world_.Get<Service>("Barber/Chair200").currentGuest.Get();
+            return guest && guest->finger;
+        },
+        30));
     world_.Run(3);
     EXPECT_FALSE(BubbleOpen());
     auto* marker = guest->finger->GetComponent<TestFinger>();

@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                       QuoteCase{"MultiplierThatNeverHitsAndBoost", 0, "-1,3", false, true, 50, 10, 100},
                       QuoteCase{"UnreadableSkillIsIgnored", 0, "7", false, true, 50, 10, 100},
                       QuoteCase{"SpeedUpOfMinusAHundredStaysFinite", 1, "0,-100", false, false, 50, 1000, 50},
-                      QuoteCase{"HugePricesSaturateInsteadOfTurningNegative", 0, "99,3", false, true,
-                                Most / 2, 10, Most}),
+                      QuoteCase{"HugePricesSaturateInsteadOfTurningNegative", 0, "99,3", false, true, Most / 2, 10,
+                                Most}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class HaircutFlowTest : public ::testing::Test {
@@ -109,15 +109,12 @@ protected:
         installed_ = std::make_unique<StaffLink::Scoped>(staff_);
         world_.Start();
         world_.StopSpawning();
-        counting_ = GameManager::Instance()->NotifyHandle.Subscribe([this](Notify id, const NotifyBody*) {
-            cutHair_ += id == Notify::CutHair;
-        });
+        counting_ = GameManager::Instance()->NotifyHandle.Subscribe(
+            [this](Notify id, const NotifyBody*) { cutHair_ += id == Notify::CutHair; });
     }
 
     Service& Chair(int group) { return world_.Get<Service>("Barber/Chair" + std::to_string(group)); }
-    AbstractCharacter& BarberOf(int group) {
-        return *world_.Get<HaircutServer>("Barber").workTables.at(&Chair(group));
-    }
+    AbstractCharacter& BarberOf(int group) { return *world_.Get<HaircutServer>("Barber").workTables.at(&Chair(group)); }
     bool BubbleOpen() { return !ChoosehairBubble::OpenBubbles().empty(); }
 
     testsupport::SalonWorld world_;

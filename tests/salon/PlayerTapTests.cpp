@@ -30,10 +30,12 @@ TEST(PlayerTaps, AMouseClickOnTheBubbleStartsTheHaircutAndOneOnItsCoinCollectsIt
     EXPECT_EQ(chair.GetServiceState(), ServiceState::Work);
     EXPECT_TRUE(ChoosehairBubble::OpenBubbles().empty());
 
-    ASSERT_TRUE(world.RunUntil([] {
-        const auto& coins = CoinThrower::Instance()->coins;
-        return !coins.empty() && coins.front()->IsLanded();
-    }, 20));
+    ASSERT_TRUE(world.RunUntil(
+        [] {
+            const auto& coins = CoinThrower::Instance()->coins;
+            return !coins.empty() && coins.front()->IsLanded();
+        },
+        20));
     const int64_t before = world.beans().GetPlayerSilver();
     DropCoin& coin = *CoinThrower::Instance()->coins.front();
     const int64_t price = coin.Price;

@@ -100,7 +100,8 @@ TEST_F(RouterTest, AGuestThatHadEveryKindLeavesAtOnceFiveTimesInNine) {
     constexpr int Trials = 3000;
     int leaving = 0;
     for (int i = 0; i < Trials; ++i) {
-        const Outcome outcome = Route({ServiceType::SPA, ServiceType::Facial, ServiceType::NailArt, ServiceType::ZuLiao});
+        const Outcome outcome =
+            Route({ServiceType::SPA, ServiceType::Facial, ServiceType::NailArt, ServiceType::ZuLiao});
         ASSERT_TRUE(outcome == Outcome::Leave || outcome == Outcome::Wander);
         leaving += outcome == Outcome::Leave;
     }

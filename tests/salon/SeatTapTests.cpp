@@ -36,10 +36,13 @@ public:
 // A building of the back yard (3600) and one of the front salon (900) as skeletal seats.
 class SeatTapTest : public ::testing::Test {
 protected:
-    SeatTapTest() : world_(nlohmann::json{{"Adorn", {{"200", {{"AdornGroup", 200}, {"AdornLevel", 1}}},
-                                                     {"900", {{"AdornGroup", 900}, {"AdornLevel", 2}}}}}}) {
-        world_.WriteFile("Skeletons/building.json",
-                         R"({"animations": {"daiji0": {"duration": 1}, "daiji1": {"duration": 1}, "daiji2": {"duration": 1}}})");
+    SeatTapTest()
+        : world_(nlohmann::json{{"Adorn",
+                                 {{"200", {{"AdornGroup", 200}, {"AdornLevel", 1}}},
+                                  {"900", {{"AdornGroup", 900}, {"AdornLevel", 2}}}}}}) {
+        world_.WriteFile(
+            "Skeletons/building.json",
+            R"({"animations": {"daiji0": {"duration": 1}, "daiji1": {"duration": 1}, "daiji2": {"duration": 1}}})");
         world_.Start();
         world_.StopSpawning();
         windows_.opened.clear();  // the first guest's first-visit window

@@ -94,9 +94,8 @@ TEST_F(SeatTest, AHaircutWaitsForTheTapThenWorksHoldsTwoSecondsAndDropsThePriceA
     Service& chair = Chair(200);
     world_.StopSpawning();
     int cutHair = 0;
-    auto counting = GameManager::Instance()->NotifyHandle.Subscribe([&](Notify id, const NotifyBody*) {
-        cutHair += id == Notify::CutHair;
-    });
+    auto counting = GameManager::Instance()->NotifyHandle.Subscribe(
+        [&](Notify id, const NotifyBody*) { cutHair += id == Notify::CutHair; });
     ASSERT_TRUE(world_.RunUntil([&] { return chair.GetServiceState() == ServiceState::Wait; }, 5));
     Tourist* guest = chair.currentGuest.Get();
     ASSERT_NE(guest, nullptr);

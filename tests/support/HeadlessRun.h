@@ -18,8 +18,8 @@ struct RunResult {
 // Runs the headless runner on the packaged content and reads the JSON object on the last line of
 // its output.
 inline RunResult Headless(const std::string& arguments) {
-    const std::string command = std::string(SALON_HEADLESS_BINARY) + " --data " SALON_TEST_DATA_DIR " " + arguments +
-                                " 2>/dev/null";
+    const std::string command =
+        std::string(SALON_HEADLESS_BINARY) + " --data " SALON_TEST_DATA_DIR " " + arguments + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);
     std::string output, line;

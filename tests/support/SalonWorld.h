@@ -25,7 +25,8 @@ namespace testsupport {
 // counts as finished unless the keys say otherwise.
 class SalonWorld {
 public:
-    explicit SalonWorld(nlohmann::json keys = nlohmann::json::object(), uint64_t seed = 1) : keys_(std::move(keys)), seed_(seed) {
+    explicit SalonWorld(nlohmann::json keys = nlohmann::json::object(), uint64_t seed = 1)
+        : keys_(std::move(keys)), seed_(seed) {
         std::filesystem::copy(SALON_TEST_DATA_DIR, data_.path(), std::filesystem::copy_options::recursive);
         if (!keys_.contains("GUIDE")) keys_["GUIDE"] = 18;
     }

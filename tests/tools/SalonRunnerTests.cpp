@@ -67,9 +67,7 @@ TEST(SalonRunner, TheSameSeedGivesTheSameRunAndAnotherSeedAnotherOne) {
     ExpectMoneyAddsUp(first.report, 50000);
 }
 
-TEST(SalonRunner, AnUnknownScenarioIsRefused) {
-    EXPECT_NE(Headless("--scenario no-such-save --frames 5").exitCode, 0);
-}
+TEST(SalonRunner, AnUnknownScenarioIsRefused) { EXPECT_NE(Headless("--scenario no-such-save --frames 5").exitCode, 0); }
 
 }  // namespace
 #endif

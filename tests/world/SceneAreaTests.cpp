@@ -96,10 +96,12 @@ class EffectScale : public SceneAreaTest, public ::testing::WithParamInterface<E
 TEST_P(EffectScale, TheEffectShrinksToTheSeatButNotBelowHalfAndNeverGrows) {
     const EffectCase& c = GetParam();
     Load(std::string(R"({"name": "Seat", "position": [4, -2, 0], "components": [
-            {"type": "SpriteRenderer", "size": [)") + std::to_string(c.seatWidth) + R"(, 1]}]},
+            {"type": "SpriteRenderer", "size": [)") +
+         std::to_string(c.seatWidth) + R"(, 1]}]},
          {"name": "Effect", "components": [{"type": "ScaledSpineEffect", "effectAnim": "Effect/Anim"}],
           "children": [{"name": "Anim", "active": false, "components": [
-            {"type": "SkeletonAnimation", "skeleton": ")" + c.skeleton + R"(", "animation": "animation"}]}]})");
+            {"type": "SkeletonAnimation", "skeleton": ")" +
+         c.skeleton + R"(", "animation": "animation"}]}]})");
     auto& effect = Get<ScaledSpineEffect>("Effect");
     effect.Play(platform::Handle<platform::SpriteRenderer>(&Get<platform::SpriteRenderer>("Seat")));
     EXPECT_TRUE(effect.effectAnim->gameObject().activeSelf());

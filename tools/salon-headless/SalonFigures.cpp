@@ -14,7 +14,8 @@ namespace {
 
 bool MovesOn(const Vexel::Tourist& guest, const std::vector<Vexel::Service*>& seats) {
     if (guest.currentQueue && guest.currentQueue->Contains(guest)) return true;
-    if (std::any_of(seats.begin(), seats.end(), [&](const Vexel::Service* seat) { return seat->currentGuest == &guest; }))
+    if (std::any_of(seats.begin(), seats.end(),
+                    [&](const Vexel::Service* seat) { return seat->currentGuest == &guest; }))
         return true;
     const Vexel::PathAgent* agent = guest.character ? guest.character->navAgent.Get() : nullptr;
     return agent && agent->onReachedCallback;
@@ -39,6 +40,6 @@ void SalonFigures::Add(platform::Engine& engine, nlohmann::ordered_json& report)
     const std::vector<Vexel::Tourist*> present = guests ? guests->GetEnumerator() : std::vector<Vexel::Tourist*>{};
     const std::vector<Vexel::Service*> seats = engine.FindObjectsOfType<Vexel::Service>();
     report["guestsInSalon"] = present.size();
-    report["guestsStranded"] =
-        std::count_if(present.begin(), present.end(), [&](const Vexel::Tourist* guest) { return !MovesOn(*guest, seats); });
+    report["guestsStranded"] = std::count_if(present.begin(), present.end(),
+                                             [&](const Vexel::Tourist* guest) { return !MovesOn(*guest, seats); });
 }

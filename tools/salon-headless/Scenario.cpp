@@ -13,6 +13,7 @@ nlohmann::json Scenario::Load(const std::string& nameOrPath, const std::filesyst
     std::ifstream file(path);
     if (!file) throw std::runtime_error("no scenario " + path.string());
     nlohmann::json keys = nlohmann::json::parse(file, nullptr, false);
-    if (!keys.is_object()) throw std::runtime_error("scenario " + path.string() + " is not a JSON object of saved keys");
+    if (!keys.is_object())
+        throw std::runtime_error("scenario " + path.string() + " is not a JSON object of saved keys");
     return keys;
 }
