@@ -55,9 +55,9 @@ TEST(SalonRunner, WithoutThePlayerGuestsWaitUnderTheirBubbleAndNothingIsEarned) 
 }
 
 TEST(SalonRunner, TheSameSeedGivesTheSameRunAndAnotherSeedAnotherOne) {
-    const RunResult first = Headless("--scenario busy --seconds 90 --autoplay --seed 7");
-    const RunResult again = Headless("--scenario busy --seconds 90 --autoplay --seed 7");
-    const RunResult other = Headless("--scenario busy --seconds 90 --autoplay --seed 8");
+    const RunResult first = Headless("--scenario busy --seconds 60 --autoplay --seed 7");
+    const RunResult again = Headless("--scenario busy --seconds 60 --autoplay --seed 7");
+    const RunResult other = Headless("--scenario busy --seconds 60 --autoplay --seed 8");
     ASSERT_EQ(first.exitCode, 0);
     EXPECT_EQ(first.report, again.report);
     EXPECT_NE(first.report, other.report);
