@@ -30,34 +30,35 @@ void DrawSurface::Quad(SDL_Texture* texture, const PixelRect& rect, platform::Co
     const platform::Vec2 center = rect.Center();
     const float radians = -rotationDegrees * std::numbers::pi_v<float> / 180;  // y down: turn the other way
     const float cosine = std::cos(radians), sine = std::sin(radians);
-    const SDL_Color c = ToSdl(color);
     const platform::Vec2 corners[4] = {{-rect.width / 2, -rect.height / 2}, {rect.width / 2, -rect.height / 2},
                                        {rect.width / 2, rect.height / 2}, {-rect.width / 2, rect.height / 2}};
     const platform::Vec2 uv[4] = {{source.x, source.y}, {source.x + source.width, source.y},
                                   {source.x + source.width, source.y + source.height}, {source.x, source.y + source.height}};
-    SDL_Vertex vertices[4];
+    std::vector<MeshVertex> vertices;
     for (int i = 0; i < 4; ++i) {
-        vertices[i].position = {center.x + corners[i].x * cosine - corners[i].y * sine,
-                                center.y + corners[i].x * sine + corners[i].y * cosine};
-        vertices[i].color = c;
-        vertices[i].tex_coord = {uv[i].x, uv[i].y};
+        vertices.push_back({{center.x + corners[i].x * cosine - corners[i].y * sine,
+                             center.y + corners[i].x * sine + corners[i].y * cosine},
+                            color, uv[i]});
     }
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+    Mesh(texture, vertices, {0, 1, 2, 0, 2, 3});
+}
+
+void DrawSurface::Mesh(SDL_Texture* texture, const std::vector<MeshVertex>& vertices, const std::vector<int>& indices) {
+    if (vertices.empty() || indices.empty() || ClippedAway()) return;
+    std::vector<SDL_Vertex> converted;
+    converted.reserve(vertices.size());
+    for (const MeshVertex& vertex : vertices) {
+        converted.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {vertex.uv.x, vertex.uv.y}});
+    }
+    SDL_RenderGeometry(renderer_, texture, converted.data(), int(converted.size()), indices.data(), int(indices.size()));
 }
 
 void DrawSurface::Fill(const PixelRect& rect, platform::Color color, float rotationDegrees) {
     Quad(nullptr, rect, color, rotationDegrees, {0, 0, 1, 1});
 }
 
-void DrawSurface::Outline(const PixelRect& rect, platform::Color color, float thickness) {
-    Fill({rect.x, rect.y, rect.width, thickness}, color);
-    Fill({rect.x, rect.y + rect.height - thickness, rect.width, thickness}, color);
-    Fill({rect.x, rect.y + thickness, thickness, rect.height - 2 * thickness}, color);
-    Fill({rect.x + rect.width - thickness, rect.y + thickness, thickness, rect.height - 2 * thickness}, color);
-}
-
 void DrawSurface::Line(platform::Vec2 from, platform::Vec2 to, platform::Color color) {
+    if (ClippedAway()) return;
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderDrawLineF(renderer_, from.x, from.y, to.x, to.y);
@@ -69,21 +70,11 @@ void DrawSurface::Image(SDL_Texture* texture, const PixelRect& rect, platform::C
 }
 
 void DrawSurface::Text(const std::string& text, const PixelRect& box, const TextStyle& style) {
-    const int size = std::max(1, int(std::lround(style.pixelSize)));
-    auto glyphs = fonts_.Render(text, size);
+    auto glyphs = fonts_.Render(text, std::max(1, int(std::lround(style.pixelSize))));
     if (!glyphs) return;
-    float scale = 1;
-    if (style.shrinkToFit && glyphs->width > box.width && box.width > 0) scale = box.width / float(glyphs->width);
-    const platform::Vec2 center = box.Center();
-    auto place = [&](const TextImage& image) {
-        return PixelRect::Centered(center, float(image.width) * scale, float(image.height) * scale);
-    };
-    if (style.outline) {
-        if (auto rim = fonts_.Render(text, size, style.outline->width)) {
-            Image(rim->texture, place(*rim), style.outline->color);
-        }
-    }
-    Image(glyphs->texture, place(*glyphs), style.color);
+    const float scale = glyphs->width > box.width && box.width > 0 ? box.width / float(glyphs->width) : 1.0f;
+    Image(glyphs->texture, PixelRect::Centered(box.Center(), float(glyphs->width) * scale, float(glyphs->height) * scale),
+          style.color);
 }
 
 void DrawSurface::PushClip(const PixelRect& rect) {
@@ -94,6 +85,10 @@ void DrawSurface::PushClip(const PixelRect& rect) {
 void DrawSurface::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
     ApplyClip();
+}
+
+bool DrawSurface::ClippedAway() const {
+    return !clips_.empty() && (clips_.back().width <= 0 || clips_.back().height <= 0);
 }
 
 void DrawSurface::ApplyClip() {

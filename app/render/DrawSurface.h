@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,34 +12,34 @@ namespace desktop {
 
 class FontLibrary;
 
-// A text's outline: a rim of `width` pixels in its own colour behind the glyphs.
-struct TextOutline {
-    platform::Color color;
-    int width = 1;
-};
-
 struct TextStyle {
     float pixelSize = 24;
     platform::Color color = platform::Color::White();
-    std::optional<TextOutline> outline;
-    // Shrinks the text to the box's width when it is wider (placeholder names).
-    bool shrinkToFit = false;
 };
 
-// The drawing primitives of one frame: filled and outlined rectangles, lines, images and texts,
-// in pixels (origin top-left, y down), with nested clipping.
+// A corner of a drawn triangle: where on the frame, its colour, and the point of the image
+// (fractions of its size from the top-left) that lands there.
+struct MeshVertex {
+    platform::Vec2 position;
+    platform::Color color;
+    platform::Vec2 uv;
+};
+
+// The drawing primitives of one frame: filled rectangles, lines, meshes, images and texts, in
+// pixels (origin top-left, y down), with nested clipping.
 class DrawSurface {
 public:
     DrawSurface(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
 
     void Clear(platform::Color color);
     void Fill(const PixelRect& rect, platform::Color color, float rotationDegrees = 0);
-    void Outline(const PixelRect& rect, platform::Color color, float thickness);
     void Line(platform::Vec2 from, platform::Vec2 to, platform::Color color);
+    // Triangles over the vertices, three indices each; without an image they are plain colour.
+    void Mesh(SDL_Texture* texture, const std::vector<MeshVertex>& vertices, const std::vector<int>& indices);
     // `source` is the part of the image to draw, in fractions of its size.
     void Image(SDL_Texture* texture, const PixelRect& rect, platform::Color tint, float rotationDegrees = 0,
                const PixelRect& source = {0, 0, 1, 1});
-    // Centred in the box.
+    // One line centred in the box, shrunk to the box's width when it is wider (placeholder names, captions).
     void Text(const std::string& text, const PixelRect& box, const TextStyle& style);
 
     // Drawing is confined to the intersection of every pushed rectangle.
@@ -51,6 +50,7 @@ private:
     void Quad(SDL_Texture* texture, const PixelRect& rect, platform::Color color, float rotationDegrees,
               const PixelRect& source);
     void ApplyClip();
+    bool ClippedAway() const;
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;

@@ -17,8 +17,8 @@ FontLibrary::~FontLibrary() {
     }
 }
 
-TTF_Font* FontLibrary::Font(int pixelSize, int outline) {
-    auto [it, added] = fonts_.try_emplace({pixelSize, outline}, nullptr);
+TTF_Font* FontLibrary::Font(int pixelSize, FontStyle style) {
+    auto [it, added] = fonts_.try_emplace({pixelSize, style}, nullptr);
     if (!added) return it->second;
     it->second = TTF_OpenFont(fontFile_.string().c_str(), pixelSize);
     if (!it->second) {
@@ -26,28 +26,31 @@ TTF_Font* FontLibrary::Font(int pixelSize, int outline) {
         warned_ = true;
         return nullptr;
     }
-    TTF_SetFontOutline(it->second, outline);
-    TTF_SetFontWrappedAlign(it->second, TTF_WRAPPED_ALIGN_CENTER);
+    TTF_SetFontStyle(it->second, (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0));
     return it->second;
 }
 
-std::optional<TextImage> FontLibrary::Render(const std::string& text, int pixelSize, int outline) {
+std::optional<TextImage> FontLibrary::Render(const std::string& text, int pixelSize, FontStyle style) {
     if (text.empty() || pixelSize < 1) return std::nullopt;
-    auto key = std::make_tuple(text, pixelSize, outline);
+    auto key = std::make_tuple(text, pixelSize, style);
     if (auto cached = images_.find(key); cached != images_.end()) {
         cached->second.used = true;
         return cached->second.image;
     }
-    TTF_Font* font = Font(pixelSize, outline);
+    TTF_Font* font = Font(pixelSize, style);
     if (!font) return std::nullopt;
-    // A wrap length of 0 breaks lines at line feeds only.
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return std::nullopt;
     TextImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
     if (!image.texture) return std::nullopt;
     images_.emplace(key, Cached{image});
     return image;
+}
+
+int FontLibrary::LineHeight(int pixelSize) {
+    TTF_Font* font = pixelSize < 1 ? nullptr : Font(pixelSize, {});
+    return font ? TTF_FontHeight(font) : 0;
 }
 
 void FontLibrary::EndFrame() {

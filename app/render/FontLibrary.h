@@ -11,11 +11,17 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace desktop {
 
-// A text drawn in white, its lines centred under each other, to be tinted when copied to the frame.
+// One line of text drawn in white, to be tinted when copied to the frame.
 struct TextImage {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+};
+
+struct FontStyle {
+    bool bold = false;
+    bool italic = false;
+    auto operator<=>(const FontStyle&) const = default;
 };
 
 // The game's one font (Latin, Cyrillic and both Chinese scripts) at any pixel size, and the text
@@ -30,13 +36,14 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // None when the font is missing or the text is empty. An outline widens the glyphs by that
-    // many pixels on every side.
-    std::optional<TextImage> Render(const std::string& text, int pixelSize, int outline = 0);
+    // A single line; none when the font is missing or the text is empty.
+    std::optional<TextImage> Render(const std::string& text, int pixelSize, FontStyle style = {});
+    // The height of a line at that size (0 when the font is missing).
+    int LineHeight(int pixelSize);
     void EndFrame();
 
 private:
-    TTF_Font* Font(int pixelSize, int outline);
+    TTF_Font* Font(int pixelSize, FontStyle style);
 
     struct Cached {
         TextImage image;
@@ -45,8 +52,8 @@ private:
     SDL_Renderer* renderer_;
     std::filesystem::path fontFile_;
     bool warned_ = false;
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;
-    std::map<std::tuple<std::string, int, int>, Cached> images_;
+    std::map<std::pair<int, FontStyle>, TTF_Font*> fonts_;
+    std::map<std::tuple<std::string, int, FontStyle>, Cached> images_;
 };
 
 }  // namespace desktop

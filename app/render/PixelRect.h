@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <span>
 
 #include "platform/Math.h"
 
@@ -12,6 +13,16 @@ struct PixelRect {
     platform::Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     static PixelRect Centered(platform::Vec2 center, float width, float height) {
         return {center.x - width / 2, center.y - height / 2, width, height};
+    }
+    // The smallest rectangle holding every point.
+    static PixelRect Around(std::span<const platform::Vec2> points) {
+        if (points.empty()) return {};
+        float left = points[0].x, top = points[0].y, right = left, bottom = top;
+        for (platform::Vec2 p : points) {
+            left = std::min(left, p.x), right = std::max(right, p.x);
+            top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        }
+        return {left, top, right - left, bottom - top};
     }
     PixelRect Intersect(const PixelRect& other) const {
         float left = std::max(x, other.x), top = std::max(y, other.y);

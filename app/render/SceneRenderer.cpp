@@ -6,11 +6,9 @@
 #include "platform/camera/Camera.h"
 #include "platform/render/DrawOrder.h"
 #include "platform/render/Renderer.h"
-#include "render/ButtonPainter.h"
+#include "platform/ui/Canvas.h"
 #include "render/SkeletonPainter.h"
-#include "render/SliderPainter.h"
 #include "render/SpritePainter.h"
-#include "render/TextPainter.h"
 
 namespace desktop {
 namespace {
@@ -25,7 +23,8 @@ struct WorldItem {
 
 void Gather(const platform::GameObject& object, const platform::Camera* camera,
             const std::vector<std::unique_ptr<WorldPainter>>& painters, std::vector<WorldItem>& items) {
-    if (!object.IsAlive() || !object.activeSelf()) return;
+    // The interface draws what lies in a canvas.
+    if (!object.IsAlive() || !object.activeSelf() || object.GetComponent<platform::Canvas>()) return;
     for (auto& painter : painters) {
         const platform::Component* found = painter->Find(object);
         if (!found) continue;
@@ -47,20 +46,16 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : fonts_(renderer, FontLibrary::DefaultFont), textures_(renderer), surface_(renderer, fonts_) {
     worldPainters_.push_back(std::make_unique<SpritePainter>());
     worldPainters_.push_back(std::make_unique<SkeletonPainter>());
-    interfacePainters_.push_back(std::make_unique<ButtonPainter>());
-    interfacePainters_.push_back(std::make_unique<SliderPainter>());
-    interfacePainters_.push_back(std::make_unique<TextPainter>());
 }
 
 void SceneRenderer::Draw(const platform::Engine& engine, WindowSize pixels) {
     const platform::Camera* camera = platform::Camera::Main(engine);
     WorldView world = ViewOf(camera, pixels);
-    CanvasView canvas(pixels);
-    PaintContext context{surface_, textures_, world, canvas};
+    PaintContext context{surface_, textures_, fonts_, world, pixels};
     surface_.Clear(Background);
     backdrop_.Paint(context);
     DrawWorld(engine, camera, context);
-    for (const auto& root : engine.Roots()) DrawInterface(*root, context);
+    interface_.Draw(engine, context);
     fonts_.EndFrame();
 }
 
@@ -69,12 +64,6 @@ void SceneRenderer::DrawWorld(const platform::Engine& engine, const platform::Ca
     for (const auto& root : engine.Roots()) Gather(*root, camera, worldPainters_, items);
     std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) { return a.place < b.place; });
     for (const WorldItem& item : items) item.painter->Paint(*item.component, context);
-}
-
-void SceneRenderer::DrawInterface(const platform::GameObject& object, PaintContext& context) {
-    if (!object.IsAlive() || !object.activeSelf()) return;
-    for (auto& painter : interfacePainters_) painter->Paint(object, context);
-    for (const auto& child : object.children()) DrawInterface(*child, context);
 }
 
 }  // namespace desktop

@@ -5,7 +5,8 @@
 #include "AppOptions.h"
 #include "render/DrawSurface.h"
 #include "render/FontLibrary.h"
-#include "render/Painter.h"
+#include "render/InterfaceRenderer.h"
+#include "render/PaintContext.h"
 #include "render/TextureLibrary.h"
 #include "render/WorldGridPainter.h"
 #include "render/WorldPainter.h"
@@ -15,14 +16,12 @@ struct SDL_Renderer;
 namespace platform {
 class Camera;
 class Engine;
-class GameObject;
 }
 
 namespace desktop {
 
 // Draws one frame of the game as the main camera sees it: the world backdrop, the world's art
-// in the engine's draw order, then the interface in tree order (parents before children,
-// siblings in order).
+// (everything outside the canvases) in the engine's draw order, then the interface above it.
 class SceneRenderer {
 public:
     explicit SceneRenderer(SDL_Renderer* renderer);
@@ -31,14 +30,13 @@ public:
 
 private:
     void DrawWorld(const platform::Engine& engine, const platform::Camera* camera, PaintContext& context);
-    void DrawInterface(const platform::GameObject& object, PaintContext& context);
 
     FontLibrary fonts_;
     TextureLibrary textures_;
     DrawSurface surface_;
     WorldGridPainter backdrop_;
     std::vector<std::unique_ptr<WorldPainter>> worldPainters_;
-    std::vector<std::unique_ptr<Painter>> interfacePainters_;
+    InterfaceRenderer interface_;
 };
 
 }  // namespace desktop

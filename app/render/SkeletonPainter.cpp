@@ -1,9 +1,12 @@
 #include "render/SkeletonPainter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/GameObject.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/ui/Image.h"
+#include "render/GreyMaterial.h"
 #include "render/MaskClip.h"
 #include "render/Placeholder.h"
 
@@ -22,19 +25,30 @@ void SkeletonPainter::Paint(const platform::Component& component, PaintContext& 
         if (!clip) return;
         context.surface.PushClip(*clip);
     }
-    const platform::Transform& transform = animation.transform();
-    const PixelRect box = context.world.Box(transform.position().xy(), animation.WorldSize());
-    const float alpha = animation.skeleton().Alpha();
-    const std::string& name = animation.Data()->Name();
-    DrawPlaceholder(context.surface, box, "Skeletons/" + name, name, {1, 1, 1, alpha}, transform.rotation());
-    if (const std::string playing = animation.AnimationName(); !playing.empty()) {
-        TextStyle caption;
-        caption.pixelSize = std::min(box.height * 0.18f, 22.0f);
-        caption.color = {0.1f, 0.1f, 0.1f, alpha};
-        caption.shrinkToFit = true;
-        context.surface.Text(playing, {box.x, box.y + box.height * 0.7f, box.width, box.height * 0.3f}, caption);
-    }
+    Draw(animation, context.world.Box(animation.transform().position().xy(), animation.WorldSize()), context.surface);
     if (clip) context.surface.PopClip();
+}
+
+void SkeletonPainter::PaintOnCanvas(const platform::SkeletonAnimation& animation, const CanvasView& canvas,
+                                    PaintContext& context) {
+    const platform::Vec2 size = animation.Data()->Size() * platform::Image::PixelsPerUnit;
+    const platform::Transform& node = animation.transform();
+    const platform::Vec2 center = canvas.ToPixels(node, {0, 0});
+    const float width = 2 * platform::Vec2::Distance(canvas.ToPixels(node, {size.x / 2, 0}), center);
+    const float height = 2 * platform::Vec2::Distance(canvas.ToPixels(node, {0, size.y / 2}), center);
+    Draw(animation, PixelRect::Centered(center, width * std::abs(animation.skeleton().ScaleX()), height), context.surface);
+}
+
+void SkeletonPainter::Draw(const platform::SkeletonAnimation& animation, const PixelRect& box, DrawSurface& surface) {
+    const float alpha = animation.skeleton().Alpha();
+    const bool grey = IsGrey(animation.materialOverride.get());
+    const std::string& name = animation.Data()->Name();
+    DrawPlaceholder(surface, box, PlaceholderFill("Skeletons/" + name, {1, 1, 1, alpha}, grey), name,
+                    animation.transform().rotation());
+    if (const std::string playing = animation.AnimationName(); !playing.empty()) {
+        const TextStyle caption{std::min(box.height * 0.18f, 22.0f), {0.1f, 0.1f, 0.1f, alpha}};
+        surface.Text(playing, {box.x, box.y + box.height * 0.7f, box.width, box.height * 0.3f}, caption);
+    }
 }
 
 }  // namespace desktop

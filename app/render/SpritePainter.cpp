@@ -28,7 +28,7 @@ void SpritePainter::Paint(const platform::Component& component, PaintContext& co
         const PixelRect source = mirrored ? PixelRect{1, 0, -1, 1} : PixelRect{0, 0, 1, 1};
         context.surface.Image(image, box, renderer.color, transform.rotation(), source);
     } else {
-        DrawPlaceholder(context.surface, box, sprite.path, sprite.name, renderer.color, transform.rotation());
+        DrawPlaceholder(context.surface, box, PlaceholderFill(sprite.path, renderer.color), sprite.name, transform.rotation());
     }
     if (clip) context.surface.PopClip();
 }

@@ -1,12 +1,19 @@
 #pragma once
-#include "render/Painter.h"
+#include "render/CanvasView.h"
+#include "render/PaintContext.h"
+
+namespace platform {
+class Text;
+}
 
 namespace desktop {
 
-// An interface text, outlined so it reads on any background.
-class TextPainter : public Painter {
+// An interface text in the game's font: its rich-text runs in their colours, sizes and styles,
+// the block placed in its rectangle by its alignment, each shadow effect on it drawn first as a
+// displaced copy in the effect's colour.
+class TextPainter {
 public:
-    void Paint(const platform::GameObject& object, PaintContext& context) override;
+    void Paint(const platform::Text& text, const CanvasView& canvas, PaintContext& context);
 };
 
 }  // namespace desktop

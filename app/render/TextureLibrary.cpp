@@ -3,24 +3,63 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <memory>
+
 #include "platform/Log.h"
+#include "render/GreyMaterial.h"
 
 namespace desktop {
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+uint8_t Byte(float value) { return uint8_t(value * 255 + 0.5f); }
+
+void MakeGrey(SDL_Surface& surface) {
+    SDL_LockSurface(&surface);
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            uint8_t r, g, b, a;
+            SDL_GetRGBA(row[x], surface.format, &r, &g, &b, &a);
+            const platform::Color grey = Desaturate({r / 255.0f, g / 255.0f, b / 255.0f, 1});
+            row[x] = SDL_MapRGBA(surface.format, Byte(grey.r), Byte(grey.g), Byte(grey.b), a);
+        }
+    }
+    SDL_UnlockSurface(&surface);
+}
+
+}  // namespace
 
 TextureLibrary::~TextureLibrary() {
-    for (auto& [path, texture] : textures_) {
-        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [path, entry] : textures_) {
+        if (entry.colour) SDL_DestroyTexture(entry.colour);
+        if (entry.grey) SDL_DestroyTexture(entry.grey);
     }
 }
 
-SDL_Texture* TextureLibrary::Image(const platform::Sprite& sprite) {
+SDL_Texture* TextureLibrary::Image(const platform::Sprite& sprite, bool grey) {
     if (!sprite.imageFile) return nullptr;
-    auto [it, added] = textures_.try_emplace(sprite.imageFile->string(), nullptr);
-    if (added) {
-        it->second = IMG_LoadTexture(renderer_, it->first.c_str());
-        if (!it->second) platform::Log::Warning("image " + it->first + " cannot be read, drawing a placeholder: " + IMG_GetError());
+    const std::string file = sprite.imageFile->string();
+    Entry& entry = textures_[file];
+    if (!entry.readable) return nullptr;
+    SDL_Texture*& texture = grey ? entry.grey : entry.colour;
+    if (!texture) texture = Load(file, grey);
+    if (!texture) {
+        entry.readable = false;
+        platform::Log::Warning("image " + file + " cannot be read, drawing a placeholder: " + IMG_GetError());
     }
-    return it->second;
+    return texture;
+}
+
+SDL_Texture* TextureLibrary::Load(const std::string& file, bool grey) const {
+    SurfacePtr loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!loaded) return nullptr;
+    if (!grey) return SDL_CreateTextureFromSurface(renderer_, loaded.get());
+    SurfacePtr pixels(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    if (!pixels) return nullptr;
+    MakeGrey(*pixels);
+    return SDL_CreateTextureFromSurface(renderer_, pixels.get());
 }
 
 }  // namespace desktop

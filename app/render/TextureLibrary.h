@@ -9,8 +9,9 @@ struct SDL_Texture;
 
 namespace desktop {
 
-// The images of sprites that come with a file (PNG or SVG). Loaded on first use and kept; a file
-// that cannot be read is reported once and the sprite stays a placeholder.
+// The images of sprites that come with a file (PNG or SVG), in colour and, for the grey
+// material, by brightness alone. Loaded on first use and kept; a file that cannot be read is
+// reported once and the sprite stays a placeholder.
 class TextureLibrary {
 public:
     explicit TextureLibrary(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -19,11 +20,18 @@ public:
     TextureLibrary& operator=(const TextureLibrary&) = delete;
 
     // None for a placeholder.
-    SDL_Texture* Image(const platform::Sprite& sprite);
+    SDL_Texture* Image(const platform::Sprite& sprite, bool grey = false);
 
 private:
+    struct Entry {
+        SDL_Texture* colour = nullptr;
+        SDL_Texture* grey = nullptr;
+        bool readable = true;
+    };
+    SDL_Texture* Load(const std::string& file, bool grey) const;
+
     SDL_Renderer* renderer_;
-    std::map<std::string, SDL_Texture*> textures_;
+    std::map<std::string, Entry> textures_;
 };
 
 }  // namespace desktop

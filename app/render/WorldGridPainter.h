@@ -1,5 +1,5 @@
 #pragma once
-#include "render/Painter.h"
+#include "render/PaintContext.h"
 
 namespace desktop {
 

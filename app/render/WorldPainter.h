@@ -1,9 +1,10 @@
 #pragma once
-#include "render/Painter.h"
+#include "render/PaintContext.h"
 
 namespace platform {
 class Component;
-}
+class GameObject;
+}  // namespace platform
 
 namespace desktop {
 
