@@ -10,11 +10,34 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/PlatformComponents.h"
 #include "salon/AbstractCharacter.h"
+#include "salon/ChoosehairBubble.h"
+#include "salon/GameContext.h"
+#include "salon/GuestQueue.h"
+#include "salon/HaircutProgressbar.h"
+#include "salon/HaircutServer.h"
+#include "salon/MeiRongServer.h"
+#include "salon/NailArtServer.h"
+#include "salon/PathAgent.h"
+#include "salon/SPAServer.h"
+#include "salon/Server.h"
+#include "salon/ServerBubble.h"
+#include "salon/Service.h"
+#include "salon/SpineCharacter.h"
+#include "salon/SpineService.h"
+#include "salon/Tourist.h"
+#include "salon/TouristsManager.h"
+#include "salon/zuliaoServer.h"
 #include "ui/ImageText.h"
 #include "ui/Multilingual.h"
 #include "ui/Tips.h"
-#include "salon/PathAgent.h"
-#include "salon/SpineCharacter.h"
+#include "world/CoinThrower.h"
+#include "world/DropCoin.h"
+#include "world/DropPrestige.h"
+#include "world/DropRareCoin.h"
+#include "world/DummyService.h"
+#include "world/ScaledSpineEffect.h"
+#include "world/SpineEffect.h"
+#include "world/WatchArea.h"
 
 namespace Vexel {
 
@@ -33,6 +56,29 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<AbstractCharacter>("AbstractCharacter");
     registry.Register<PathAgent>("PathAgent");
     registry.Register<SpineCharacter>("SpineCharacter");
+    registry.Register<GameContext>("GameContext");
+    registry.Register<GuestQueue>("GuestQueue");
+    registry.Register<Server>("Server");
+    registry.Register<Service>("Service");
+    registry.Register<SpineService>("SpineService");
+    registry.Register<ServerBubble>("ServerBubble");
+    registry.Register<HaircutServer>("HaircutServer");
+    registry.Register<HaircutProgressbar>("HaircutProgressbar");
+    registry.Register<ChoosehairBubble>("ChoosehairBubble");
+    registry.Register<SPAServer>("SPAServer");
+    registry.Register<MeiRongServer>("MeiRongServer");
+    registry.Register<NailArtServer>("NailArtServer");
+    registry.Register<zuliaoServer>("zuliaoServer");
+    registry.Register<Tourist>("Tourist");
+    registry.Register<TouristsManager>("TouristsManager");
+    registry.Register<CoinThrower>("CoinThrower");
+    registry.Register<DropCoin>("DropCoin");
+    registry.Register<DropPrestige>("DropPrestige");
+    registry.Register<DropRareCoin>("DropRareCoin");
+    registry.Register<WatchArea>("WatchArea");
+    registry.Register<DummyService>("DummyService");
+    registry.Register<SpineEffect>("SpineEffect");
+    registry.Register<ScaledSpineEffect>("ScaledSpineEffect");
 }
 
 }  // namespace Vexel

@@ -1,5 +1,7 @@
 #include "core/GameSession.h"
 
+#include <stdexcept>
+
 #include "core/GameComponents.h"
 #include "core/SceneName.h"
 #include "core/Utils.h"
@@ -8,7 +10,7 @@
 
 namespace Vexel {
 
-GameSession::GameSession(GameSessionOptions options) {
+GameSession::GameSession(GameSessionOptions options) : presetKeys_(std::move(options.presetKeys)) {
     platform::EngineServices services;
     services.resources = std::make_unique<platform::Resources>(options.dataDir);
     services.random = std::make_unique<platform::RandomSource>(
@@ -30,7 +32,27 @@ GameSession::GameSession(GameSessionOptions options) {
 
 GameSession::~GameSession() = default;
 
-void GameSession::Start() { engine_->LoadSceneNow(Utils::GetNameFromEnum(SceneName::Start).value()); }
+void GameSession::WritePresetKeys() {
+    platform::PreferenceStore& store = *engine_->preferences();
+    for (const auto& [key, value] : presetKeys_.items()) {
+        if (value.is_number_integer()) {
+            store.SetInt(key, value.get<int>());
+        } else if (value.is_string()) {
+            store.SetString(key, value.get<std::string>());
+        } else if (value.is_boolean()) {
+            store.SetString(key, value.get<bool>() ? "True" : "False");
+        } else if (value.is_object() || value.is_array()) {
+            store.SetString(key, value.dump());
+        } else {
+            throw std::invalid_argument("saved key '" + key + "' needs a whole number, a text, a flag or a record");
+        }
+    }
+}
+
+void GameSession::Start() {
+    WritePresetKeys();
+    engine_->LoadSceneNow(Utils::GetNameFromEnum(SceneName::Start).value());
+}
 
 void GameSession::Step(double deltaTime) { engine_->Step(deltaTime); }
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/DateTime.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
@@ -21,6 +23,9 @@ struct GameSessionOptions {
     // When set, the wall clock starts there and follows game time instead of the real clock.
     std::optional<platform::DateTime> clockStart;
     platform::DeviceInfo device;
+    // Saved keys written into the preference store just before start-up (test scenarios): whole
+    // numbers as integers, texts as texts, flags as "True" or "False", records as compact JSON.
+    nlohmann::json presetKeys = nlohmann::json::object();
 };
 
 // One run of the game: the engine with its services, every component type registered and the
@@ -45,6 +50,9 @@ public:
     platform::RunStats& stats() { return *stats_; }
 
 private:
+    void WritePresetKeys();
+
+    nlohmann::json presetKeys_;
     std::unique_ptr<platform::Engine> engine_;
     platform::RunStats* stats_;
 };

@@ -19,6 +19,13 @@ inline int32_t SaturatingAdd(int32_t a, int64_t b) {
     return int32_t(sum);
 }
 
+inline int64_t SaturatingMultiply(int64_t a, int64_t b) {
+    int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    return product;
+}
+
 // A 64-bit amount handed to a 32-bit counter: the largest counter value when it does not fit.
 inline int32_t ClampToInt32(int64_t value) { return SaturatingAdd(int32_t(0), value); }
 

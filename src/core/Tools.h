@@ -15,6 +15,9 @@ public:
     static bool IsAndroid();
     // A phone build: the desktop program is not a phone.
     static bool IsPhone() { return IsMobile(); }
+    // Whether the pointer is over an interface element: on a phone the first touch (false when no
+    // finger is down), elsewhere the mouse.
+    static bool IsPointerOverUI();
 
     // Activates every present object of the first list, then deactivates every present object of the second.
     static void ToggleGameObjects(const std::vector<platform::GameObject*>& activeList,

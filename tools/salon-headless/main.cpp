@@ -12,6 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Autoplay.h"
+#include "SalonFigures.h"
+#include "Scenario.h"
 #include "core/BeanManager.h"
 #include "core/GameSession.h"
 #include "platform/DateTime.h"
@@ -25,6 +28,8 @@ struct Options {
     double dt = Vexel::GameSession::FrameSeconds;
     std::optional<double> seconds;
     std::optional<uint64_t> seed;
+    std::optional<std::string> scenario;
+    bool autoplay = false;
     std::optional<platform::DateTime> clock;
 };
 
@@ -37,6 +42,8 @@ struct Options {
         "  --seconds S       game seconds to run instead of a frame count\n"
         "  --dt SECONDS      frame duration (default 1/60)\n"
         "  --seed N          seed of the random source: the same seed gives the same run\n"
+        "  --scenario NAME   start from the named save of tests/scenarios/ (or a .json file)\n"
+        "  --autoplay        tap every hairstyle bubble and every landed coin, one tap per 0.5 s at most\n"
         "  --set-clock TIME  start the clock at a local date and time, YYYY-MM-DDTHH:MM:SS\n"
         "  --help            this text");
     std::exit(code);
@@ -91,6 +98,8 @@ Options Parse(int argc, char** argv) {
         else if (arg == "--seconds") options.seconds = Number<double>(arg, value());
         else if (arg == "--dt") options.dt = Number<double>(arg, value());
         else if (arg == "--seed") options.seed = Number<uint64_t>(arg, value());
+        else if (arg == "--scenario") options.scenario = std::string(value());
+        else if (arg == "--autoplay") options.autoplay = true;
         else if (arg == "--set-clock") options.clock = ClockOption(value());
         else {
             std::fprintf(stderr, "salon-headless: unknown option %s\n", argv[i]);
@@ -129,6 +138,7 @@ int main(int argc, char** argv) {
     if (options.clock) session.clockStart = options.clock;
     std::unique_ptr<Vexel::GameSession> gameSession;
     try {
+        if (options.scenario) session.presetKeys = Scenario::Load(*options.scenario, Scenario::DefaultFolder());
         gameSession = std::make_unique<Vexel::GameSession>(std::move(session));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "salon-headless: %s\n", error.what());
@@ -136,8 +146,12 @@ int main(int argc, char** argv) {
     }
     Vexel::GameSession& game = *gameSession;
     game.Start();
+    Autoplay player;
     long frames = 0;
-    for (; frames < options.frames; ++frames) game.Step(options.dt);
+    for (; frames < options.frames; ++frames) {
+        game.Step(options.dt);
+        if (options.autoplay) player.Play(game.engine());
+    }
 
     nlohmann::ordered_json report;
     report["scene"] = game.engine().ActiveScene();
@@ -150,9 +164,16 @@ int main(int argc, char** argv) {
         report["prestige"] = beans->GetPlayerPrestige();
         report["loginDay"] = beans->GetPlayerLoginDays();
     }
+    // Figures named "group.member" are reported as one object per group.
     for (auto& [name, value] : game.stats().Figures()) {
-        if (!report.contains(name)) report[name] = value;
+        const size_t dot = name.find('.');
+        if (dot == std::string::npos) {
+            if (!report.contains(name)) report[name] = value;
+        } else {
+            report[name.substr(0, dot)][name.substr(dot + 1)] = value;
+        }
     }
+    SalonFigures::Add(game.engine(), report);
     game.Quit();
     report["errors"] = game.engine().ErrorCount();
     if (temporarySave) {

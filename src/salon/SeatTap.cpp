@@ -1,0 +1,51 @@
+#include "salon/SeatTap.h"
+
+#include "core/BeanManager.h"
+#include "core/DataManager.h"
+#include "platform/Log.h"
+#include "salon/links/CameraLink.h"
+#include "core/Tools.h"
+#include "core/SoundManager.h"
+#include "salon/links/TutorialLink.h"
+#include "salon/links/WindowsLink.h"
+#include "ui/GuideManager.h"
+
+namespace Vexel {
+
+namespace {
+
+constexpr int32_t FirstBackYardGroup = 2500;
+constexpr int32_t FirstPerfumeCentreGroup = 3500;
+
+}  // namespace
+
+bool SeatTap::Accept(const std::string& groupId) {
+    const GuideManager* guide = GuideManager::Instance();
+    if ((guide && guide->RunGuide()) || Tools::IsPointerOverUI() || CameraLink::Get().IsCameraMoved()) return false;
+    const int32_t group = std::stoi(groupId);
+    const BeanManager& beans = *BeanManager::Instance();
+    if (group >= FirstBackYardGroup && !beans.GetUnlockTherapeuticCentre()) {
+        platform::Log::Info("请先解锁后院");
+        return false;
+    }
+    if (group >= FirstPerfumeCentreGroup && !beans.GetUnlockPerfumeResearchCentre()) {
+        platform::Log::Info("请先解锁香水研制中心");
+        return false;
+    }
+    platform::Log::Info("Clicked service:" + groupId);
+    if (groupId == "200") TutorialLink::Get().HideFigner();
+    return true;
+}
+
+void SeatTap::OpenAdornInfo(const std::string& groupId) {
+    const int32_t group = std::stoi(groupId);
+    const Adorn* row = DataManager::Instance().GetAdorn(group, BeanManager::Instance()->GetAdornLv(group));
+    if (!row) {
+        platform::Log::Error("no decoration row for group " + groupId + " at its saved level");
+        return;
+    }
+    if (auto* sound = SoundManager::Instance()) sound->PlaySound("BtnClick");
+    WindowsLink::Get().ShowWindow("AdornPanel", "AdornInfoPanel", row);
+}
+
+}  // namespace Vexel

@@ -1,0 +1,18 @@
+#pragma once
+#include "world/Drop.h"
+
+namespace Vexel {
+
+// One prestige drop; collected on its own.
+class DropPrestige : public Drop {
+public:
+    void Init(int64_t price, platform::Vec3 spawnPosition, platform::Vec2 direction) {
+        Place(price, spawnPosition, direction);
+    }
+
+protected:
+    platform::Vec2 JumpRange() const override { return {1.4f, 1.7f}; }
+    void OnTap() override;
+};
+
+}  // namespace Vexel

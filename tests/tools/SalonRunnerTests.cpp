@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/HeadlessRun.h"
+
+#ifdef SALON_HEADLESS_BINARY
+namespace {
+
+using testsupport::Headless;
+using testsupport::RunResult;
+
+int64_t Figure(const nlohmann::json& report, const std::string& name) { return report.value(name, int64_t(0)); }
+
+int64_t Served(const nlohmann::json& report, const std::string& kind) {
+    return report.contains("guestsServed") ? report["guestsServed"].value(kind, int64_t(0)) : 0;
+}
+
+// The money adds up: what was earned is what the finished services dropped, less what still lies
+// on the floor, and the wallet holds exactly that on top of what it started with.
+void ExpectMoneyAddsUp(const nlohmann::json& report, int64_t startSilver) {
+    EXPECT_EQ(Figure(report, "silverEarned") + Figure(report, "silverOnFloor"), Figure(report, "silverDropped"));
+    EXPECT_EQ(Figure(report, "coinsCollected") + Figure(report, "coinsOnFloor"), Figure(report, "coinsDropped"));
+    EXPECT_EQ(Figure(report, "silver"), startSilver + Figure(report, "silverEarned"));
+}
+
+TEST(SalonRunner, TheFirstChairServesAGuestEveryTenSecondsForTenMinutesOfAutoplay) {
+    const RunResult run = Headless("--scenario first-chair --seconds 600 --autoplay --seed 1");
+    ASSERT_EQ(run.exitCode, 0) << run.report.dump();
+    const nlohmann::json& r = run.report;
+    EXPECT_EQ(r["scene"], "Main");
+    EXPECT_GE(Figure(r, "guestsSpawned"), 59);
+    EXPECT_LE(Figure(r, "guestsSpawned"), 61);
+    // Every guest but the last few was served and has left; the ones present are on their way.
+    EXPECT_GE(Served(r, "Barber"), Figure(r, "guestsSpawned") - 3);
+    EXPECT_EQ(Figure(r, "guestsLeft") + Figure(r, "guestsInSalon"), Figure(r, "guestsSpawned"));
+    EXPECT_EQ(Figure(r, "guestsStranded"), 0);
+    EXPECT_EQ(Figure(r, "coinsDropped"), Served(r, "Barber"));
+    EXPECT_GT(Figure(r, "silverEarned"), 0);
+    ExpectMoneyAddsUp(r, 200);
+    EXPECT_LE(Figure(r, "autoplayTaps"), 600 * 2);
+}
+
+TEST(SalonRunner, WithoutThePlayerGuestsWaitUnderTheirBubbleAndNothingIsEarned) {
+    const RunResult run = Headless("--scenario first-chair --seconds 120 --seed 1");
+    ASSERT_EQ(run.exitCode, 0);
+    const nlohmann::json& r = run.report;
+    EXPECT_EQ(Figure(r, "guestsSpawned"), 9);  // one at the chair and a full line of eight
+    EXPECT_EQ(Figure(r, "bubblesOpen"), 1);
+    EXPECT_EQ(Served(r, "Barber"), 0);
+    EXPECT_EQ(Figure(r, "coinsDropped"), 0);
+    EXPECT_EQ(Figure(r, "silverEarned"), 0);
+    EXPECT_EQ(Figure(r, "silver"), 200);
+    EXPECT_EQ(Figure(r, "guestsStranded"), 0);
+}
+
+TEST(SalonRunner, TheSameSeedGivesTheSameRunAndAnotherSeedAnotherOne) {
+    const RunResult first = Headless("--scenario busy --seconds 60 --autoplay --seed 7");
+    const RunResult again = Headless("--scenario busy --seconds 60 --autoplay --seed 7");
+    const RunResult other = Headless("--scenario busy --seconds 60 --autoplay --seed 8");
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.report, again.report);
+    EXPECT_NE(first.report, other.report);
+    // Guests went on from the barber to every kind of beauty station, and the money adds up.
+    for (const char* kind : {"SPA", "Facial", "NailArt", "ZuLiao"}) EXPECT_GT(Served(first.report, kind), 0) << kind;
+    EXPECT_EQ(Figure(first.report, "guestsStranded"), 0);
+    ExpectMoneyAddsUp(first.report, 50000);
+}
+
+TEST(SalonRunner, AnUnknownScenarioIsRefused) { EXPECT_NE(Headless("--scenario no-such-save --frames 5").exitCode, 0); }
+
+}  // namespace
+#endif

@@ -1,0 +1,35 @@
+#include "Autoplay.h"
+
+#include "platform/Engine.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/RunStats.h"
+#include "salon/ChoosehairBubble.h"
+#include "world/Drop.h"
+
+void Autoplay::Play(platform::Engine& engine) {
+    if (engine.Time() - lastTap_ < SecondsBetweenTaps) return;
+    if (TapBubble() || TapDrop(engine)) {
+        lastTap_ = engine.Time();
+        platform::RunStats::Count(engine, "autoplayTaps");
+    }
+}
+
+bool Autoplay::TapBubble() {
+    for (Vexel::ChoosehairBubble* bubble : Vexel::ChoosehairBubble::OpenBubbles()) {
+        if (bubble->isConfirmed) continue;
+        platform::PointerEventData tap;
+        tap.pointerPress = bubble->gameObject();
+        bubble->OnPointerClick(tap);
+        return true;
+    }
+    return false;
+}
+
+bool Autoplay::TapDrop(platform::Engine& engine) {
+    for (Vexel::Drop* drop : engine.FindObjectsOfType<Vexel::Drop>()) {
+        if (!drop->IsLanded() || drop->isCollected) continue;
+        drop->OnColliderRelease();
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,19 @@
+#include "Scenario.h"
+
+#include <fstream>
+#include <stdexcept>
+
+std::filesystem::path Scenario::DefaultFolder() {
+    return std::filesystem::path(SALON_DEFAULT_DATA_DIR).parent_path() / "tests" / "scenarios";
+}
+
+nlohmann::json Scenario::Load(const std::string& nameOrPath, const std::filesystem::path& folder) {
+    const std::filesystem::path path =
+        nameOrPath.ends_with(".json") ? std::filesystem::path(nameOrPath) : folder / (nameOrPath + ".json");
+    std::ifstream file(path);
+    if (!file) throw std::runtime_error("no scenario " + path.string());
+    nlohmann::json keys = nlohmann::json::parse(file, nullptr, false);
+    if (!keys.is_object())
+        throw std::runtime_error("scenario " + path.string() + " is not a JSON object of saved keys");
+    return keys;
+}
