@@ -11,6 +11,7 @@
 #include "support/LateGameSave.h"
 #include "support/PlayerStateWorld.h"
 #include "support/SavedKeys.h"
+#include "support/PackagedGame.h"
 
 namespace Vexel {
 namespace {
@@ -27,10 +28,8 @@ struct Saves {
 };
 
 std::unique_ptr<GameSession> StartGame(const fs::path& saveDir) {
-    GameSessionOptions options;
-    options.dataDir = SALON_TEST_DATA_DIR;
+    GameSessionOptions options = testsupport::PackagedGame(3);
     options.saveDir = saveDir;
-    options.seed = 3;
     options.clockStart = PlayerStateWorld::DefaultStart();
     auto game = std::make_unique<GameSession>(std::move(options));
     game->Start();

@@ -7,6 +7,7 @@
 #include "goals/AchieveManager.h"
 #include "support/PlayerStateWorld.h"
 #include "ui/GuideManager.h"
+#include "support/PackagedGame.h"
 
 namespace Vexel {
 namespace {
@@ -16,10 +17,8 @@ using testsupport::PlayerStateWorld;
 class PlayerStateStartup : public ::testing::Test {
 protected:
     std::unique_ptr<GameSession> Start() {
-        GameSessionOptions options;
-        options.dataDir = SALON_TEST_DATA_DIR;
+        GameSessionOptions options = testsupport::PackagedGame(2);
         options.saveDir = folder_.path();
-        options.seed = 2;
         options.clockStart = PlayerStateWorld::DefaultStart();
         auto game = std::make_unique<GameSession>(std::move(options));
         game->Start();

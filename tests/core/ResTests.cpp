@@ -6,6 +6,7 @@
 #include "core/GameSession.h"
 #include "core/Res.h"
 #include "support/EngineFixture.h"
+#include "support/PackagedGame.h"
 
 using namespace Vexel;
 using RESTYPE = Res::RESTYPE;
@@ -57,9 +58,7 @@ TEST_F(ResTest, ALaterHolderReplacesTheInstance) {
 }
 
 TEST(PackagedResources, TheHolderMatchesTheTablesIdsAndNames) {
-    GameSessionOptions options;
-    options.dataDir = SALON_TEST_DATA_DIR;
-    options.seed = 3;
+    GameSessionOptions options = testsupport::PackagedGame(3);
     GameSession game(std::move(options));
     game.Start();
     for (int i = 0; i < 3; ++i) game.Step();

@@ -9,6 +9,7 @@
 #include "platform/services/PlatformServices.h"
 #include "platform/ui/Canvas.h"
 #include "ui/Tips.h"
+#include "support/PackagedGame.h"
 
 using namespace Vexel;
 
@@ -18,9 +19,7 @@ namespace {
 class AdvertFlow : public ::testing::Test {
 protected:
     void Start(platform::PlatformKind platform) {
-        GameSessionOptions options;
-        options.dataDir = SALON_TEST_DATA_DIR;
-        options.seed = 11;
+        GameSessionOptions options = testsupport::PackagedGame(11);
         options.device.platform = platform;
         game_ = std::make_unique<GameSession>(std::move(options));
         SDK::RewardAdHandler = nullptr;  // the handler slot is process-wide

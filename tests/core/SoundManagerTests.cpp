@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "support/PackagedGame.h"
 
 using namespace Vexel;
 
@@ -17,9 +18,7 @@ namespace {
 class SoundManagerTest : public ::testing::Test {
 protected:
     SoundManagerTest() {
-        GameSessionOptions options;
-        options.dataDir = SALON_TEST_DATA_DIR;
-        options.seed = 5;
+        GameSessionOptions options = testsupport::PackagedGame(5);
         game_ = std::make_unique<GameSession>(std::move(options));
         game_->Start();
         // The resource holder with the clips is in place after the first loading step.

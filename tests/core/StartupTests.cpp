@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "support/PackagedGame.h"
 
 using namespace Vexel;
 
@@ -19,9 +20,7 @@ namespace {
 class StartupTest : public ::testing::Test {
 protected:
     StartupTest() {
-        GameSessionOptions options;
-        options.dataDir = SALON_TEST_DATA_DIR;
-        options.seed = 1;
+        GameSessionOptions options = testsupport::PackagedGame(1);
         game_ = std::make_unique<GameSession>(std::move(options));
     }
 

@@ -8,6 +8,7 @@
 #include "ui/ImageText.h"
 #include "ui/Multilingual.h"
 #include "ui/Tips.h"
+#include "support/PackagedGame.h"
 
 using namespace Vexel;
 
@@ -19,9 +20,7 @@ constexpr int Russian = 30;
 class TextWidgets : public ::testing::Test {
 protected:
     TextWidgets() {
-        GameSessionOptions options;
-        options.dataDir = SALON_TEST_DATA_DIR;
-        options.seed = 2;
+        GameSessionOptions options = testsupport::PackagedGame(2);
         game_ = std::make_unique<GameSession>(std::move(options));
         game_->Start();
         game_->Step();
