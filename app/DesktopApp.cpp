@@ -8,6 +8,7 @@
 #include <string>
 
 #include "RunReport.h"
+#include "core/BeanManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/LanguageCodes.h"
 #include "platform/Log.h"
@@ -152,6 +153,18 @@ void DesktopApp::UpdateScreenSize() {
 void DesktopApp::StepFrames(int count) {
     if (paused_ || quit_) return;
     for (int i = 0; i < count; ++i) session_->Step();
+    if (count > 0) ShowWalletInTitle();
+}
+
+void DesktopApp::ShowWalletInTitle() {
+    const Vexel::BeanManager* state = Vexel::BeanManager::Instance();
+    if (!state) return;
+    const std::string title = "Beauty Salon - silver " + std::to_string(state->GetPlayerSilver()) + ", gold " +
+                              std::to_string(state->GetPlayerGold()) + ", prestige " +
+                              std::to_string(state->GetPlayerPrestige());
+    if (title == title_) return;
+    title_ = title;
+    window_.SetTitle(title_);
 }
 
 void DesktopApp::Draw() { renderer_.Draw(session_->engine(), window_.PixelSize()); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "AppOptions.h"
 #include "InputBridge.h"
@@ -51,6 +52,8 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void UpdatePause();
     void UpdateScreenSize();
+    // The wallet in the window title, so a player sees earnings before the game's own counters exist.
+    void ShowWalletInTitle();
 
     AppOptions options_;
     QuitSignals signals_;
@@ -67,6 +70,7 @@ private:
     bool paused_ = false;
     bool quitAsked_ = false;
     bool quit_ = false;
+    std::string title_;
 };
 
 }  // namespace desktop

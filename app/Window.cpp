@@ -29,6 +29,8 @@ WindowSize DefaultSize() {
 
 }  // namespace
 
+void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
 Window::Window(const std::string& title, std::optional<WindowSize> size, bool vsync) {
     WindowSize points = size.value_or(DefaultSize());
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.width,

@@ -31,6 +31,7 @@ public:
     platform::Vec2 ToScreen(int x, int y) const;
 
     void ToggleFullscreen();
+    void SetTitle(const std::string& title);
     void Present();
     // Writes what has been drawn since the last Present as a PNG; throws when it cannot.
     void SavePng(const std::filesystem::path& file) const;

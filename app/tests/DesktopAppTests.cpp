@@ -177,6 +177,12 @@ TEST_F(DesktopAppTest, AClickInTheWindowTapsTheColliderUnderIt) {
     EXPECT_EQ(probe.taps, 1) << "dragged away";
 }
 
+TEST_F(DesktopAppTest, TheWindowTitleShowsTheWallet) {
+    Open(Options());
+    Frame({});
+    EXPECT_STREQ(SDL_GetWindowTitle(app_->window().handle()), "Beauty Salon - silver 200, gold 0, prestige 0");
+}
+
 TEST_F(DesktopAppTest, MovingTheMouseWithoutPressingIsNoTouch) {
     Open(Options());
     Frame({Mouse(SDL_MOUSEMOTION, 10, 10)});
