@@ -1,9 +1,12 @@
-// Walking: one path request across a floor of many rooms, and a frame of 200 walking characters.
+// Walking: one path request across the salon's floor and across a floor of many rooms, and a frame
+// of 200 walking characters.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -33,6 +36,39 @@ void PathAcrossTheFloor(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(graph.FindPath({0.5f, 0.5f, 0}, {12 * 6 - 1.5f, 7.5f, 0}));
 }
 BENCHMARK(PathAcrossTheFloor)->Unit(benchmark::kMicrosecond);
+
+// The salon's own floor, read from the "Main" scene.
+nlohmann::json SalonFloor() {
+    std::ifstream in(std::filesystem::path(SALON_DEFAULT_DATA_DIR) / "Scenes" / "Main.json");
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    std::function<const nlohmann::json*(const nlohmann::json&)> find = [&](const nlohmann::json& object) -> const nlohmann::json* {
+        if (object.contains("components")) {
+            for (auto& component : object["components"]) {
+                if (component["type"] == "NavMesh") return &component;
+            }
+        }
+        if (object.contains("children")) {
+            for (auto& child : object["children"]) {
+                if (auto* found = find(child)) return found;
+            }
+        }
+        return nullptr;
+    };
+    for (auto& object : scene["objects"]) {
+        if (auto* navMesh = find(object)) {
+            nlohmann::json floor;
+            floor["areas"] = navMesh->at("areas");
+            return floor;
+        }
+    }
+    throw std::runtime_error("the Main scene has no floor");
+}
+
+void PathAcrossTheSalon(benchmark::State& state) {
+    auto graph = platform::NavGraph::FromJson(SalonFloor());
+    for (auto _ : state) benchmark::DoNotOptimize(graph.FindPath({-8, -9.5f, 0}, {9.5f, 10.5f, 0}));
+}
+BENCHMARK(PathAcrossTheSalon)->Unit(benchmark::kMicrosecond);
 
 void WalkingCharacters(benchmark::State& state) {
     platform::Log::SetEchoToStderr(false);
