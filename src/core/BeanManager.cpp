@@ -43,6 +43,7 @@ void BeanManager::LoadBean() {
         else platform::Log::Warning("No wishing-pool record to reset for the new day");
         usedCount = 0;
     }
+    usedCountDay = Now().Date();
     LoadSettingRedDot();
     SaveBean();
 }

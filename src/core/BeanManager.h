@@ -87,8 +87,9 @@ public:
     bool GetBuySpices(int32_t id) const;
     void SetBuySpices(int32_t slot);
 
-    // Price-difference adverts watched today.
-    int32_t GetAdUsedCount() const { return usedCount; }
+    // Price-difference adverts watched today; a session that runs past midnight starts the new
+    // day's count at 0 too, not only a load.
+    int32_t GetAdUsedCount();
     void AddAdusedCount();
     void ReloadAdUsedCount() { usedCount = 0; }
 
@@ -137,6 +138,8 @@ public:
     std::vector<SpicesShopBean> spicesShopBeans;
     bool showedMarket = false;
     int32_t usedCount = 0;
+    platform::DateTime usedCountDay;  // the day usedCount counts
+    void StartAdCountOfToday();
     bool settingReddotShow = false;
 
 protected:

@@ -93,7 +93,22 @@ bool BeanBaseManager::GetAdvertisingEarningsFood(int32_t group) const {
     return GetAdvertisingFlag(group, &AdvertisingBean::AddEarningsFood);
 }
 
+void BeanManager::StartAdCountOfToday() {
+    const platform::DateTime today = Now().Date();
+    if (today <= usedCountDay) return;
+    usedCountDay = today;
+    if (usedCount == 0) return;
+    usedCount = 0;
+    SaveAdUsedCount();
+}
+
+int32_t BeanManager::GetAdUsedCount() {
+    StartAdCountOfToday();
+    return usedCount;
+}
+
 void BeanManager::AddAdusedCount() {
+    StartAdCountOfToday();
     usedCount += 1;
     SaveAdUsedCount();
 }

@@ -45,6 +45,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, Wallet,
                                            WalletCase{"GoldIsNotSilver", 1, 50, true, 200}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PlayerStateOperations, TheAdvertCountOfADayEndsAtMidnightEvenWithoutARestart) {
+    beans_.AddAdusedCount();
+    beans_.AddAdusedCount();
+    world_.clock().Advance(3600);  // still the same day
+    EXPECT_EQ(beans_.GetAdUsedCount(), 2);
+    world_.clock().Set(PlayerStateWorld::DefaultStart().Date().AddDays(1).AddMinutes(5));
+    EXPECT_EQ(beans_.GetAdUsedCount(), 0);
+    EXPECT_EQ(world_.store().GetInt("ADUSEDCOUND"), 0);
+    beans_.AddAdusedCount();
+    EXPECT_EQ(beans_.GetAdUsedCount(), 1);
+}
+
 TEST_F(PlayerStateOperations, GainsBeyondThirtyTwoBitsCountInFullTowardAchievementsAndDailyTasks) {
     ASSERT_TRUE(beans_.AddPlayerPrestige(35));
     const int64_t gain = 5'000'000'000;  // its low 32 bits would read as 705 032 704
