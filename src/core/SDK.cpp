@@ -10,6 +10,10 @@
 namespace Vexel {
 namespace {
 platform::PlatformServices& Services() { return platform::PlatformServices::Of(platform::Engine::Current()); }
+// The music comes back with its fade-in once an advert is over.
+void RestoreMusic() {
+    if (auto* sound = SoundManager::Instance()) sound->PlayMusic(sound->MusicClip);
+}
 bool DebugMode() { return GameManager::Instance() && GameManager::Instance()->IsDebug; }
 }  // namespace
 
@@ -56,7 +60,7 @@ void SDK::TryRewardAd(const std::string& placement, Callback start, Callback com
 
 void SDK::ShowRewardAd(const std::string& placement, Callback onReward, Callback onCancel, Callback onError) {
     if (!Tools::IsAndroid() || DebugMode()) {
-        if (auto* sound = SoundManager::Instance()) sound->PlayMusic(sound->MusicClip);
+        RestoreMusic();
         if (onReward) onReward();
         return;
     }
@@ -73,7 +77,7 @@ void SDK::ShowRewardAd(const std::string& placement, Callback onReward, Callback
 void SDK::OnRewarded(const std::optional<std::string>& placement) {
     // A reward for another placement belongs to an earlier advert: it must not pay the one now waiting.
     if (placement && waitingPlacement_ && *placement != *waitingPlacement_) {
-        if (auto* sound = SoundManager::Instance()) sound->PlayMusic(sound->MusicClip);
+        RestoreMusic();
         return;
     }
     OnRewardGet(placement ? Success : Fail);
@@ -90,7 +94,7 @@ void SDK::OnClosed() {
 }
 
 void SDK::OnRewardGet(const std::string& result) {
-    if (auto* sound = SoundManager::Instance()) sound->PlayMusic(sound->MusicClip);
+    RestoreMusic();
     ResultHandler handler = std::move(RewardAdHandler);
     RewardAdHandler = nullptr;
     waitingPlacement_.reset();

@@ -17,24 +17,33 @@ platform::Sequence ScaleSequence(platform::Transform& tran, platform::Vec3 end, 
     sequence.Append(platform::ObjectTweens::Scale(tran, end, PopSeconds).SetEase(ease));
     return sequence;
 }
-}  // namespace
-
-platform::Sequence Utils::PopShowWindow(platform::Transform& _tran, std::function<void()> _action) {
-    _tran.localScale = platform::Vec3::One() * PopFrom;
-    _tran.gameObject().SetActive(true);
-    platform::Sequence sequence = ScaleSequence(_tran, platform::Vec3::One(), platform::Ease::OutBack);
-    if (_action) sequence.OnComplete(std::move(_action));
+// Activates the object at `from` of its size, then grows it to full size.
+platform::Sequence GrowShown(platform::Transform& tran, float from, platform::Ease ease, std::function<void()> action) {
+    tran.localScale = platform::Vec3::One() * from;
+    tran.gameObject().SetActive(true);
+    platform::Sequence sequence = ScaleSequence(tran, platform::Vec3::One(), ease);
+    if (action) sequence.OnComplete(std::move(action));
     return sequence;
 }
 
-platform::Sequence Utils::PopHideWindow(platform::Transform& _tran, std::function<void()> _action) {
-    platform::Sequence sequence = ScaleSequence(_tran, platform::Vec3::One() * PopFrom, platform::Ease::InBack);
-    platform::Handle<platform::GameObject> object = _tran.gameObject();
-    sequence.OnComplete([object, action = std::move(_action)] {
+// Shrinks the object to `to` of its size, then deactivates it before the callback runs.
+platform::Sequence ShrinkHidden(platform::Transform& tran, float to, platform::Ease ease, std::function<void()> action) {
+    platform::Sequence sequence = ScaleSequence(tran, platform::Vec3::One() * to, ease);
+    platform::Handle<platform::GameObject> object = tran.gameObject();
+    sequence.OnComplete([object, action = std::move(action)] {
         if (object) object->SetActive(false);
         if (action) action();
     });
     return sequence;
+}
+}  // namespace
+
+platform::Sequence Utils::PopShowWindow(platform::Transform& _tran, std::function<void()> _action) {
+    return GrowShown(_tran, PopFrom, platform::Ease::OutBack, std::move(_action));
+}
+
+platform::Sequence Utils::PopHideWindow(platform::Transform& _tran, std::function<void()> _action) {
+    return ShrinkHidden(_tran, PopFrom, platform::Ease::InBack, std::move(_action));
 }
 
 platform::Sequence Utils::ButtonClick(platform::Transform& _tran, std::function<void()> _action) {
@@ -64,21 +73,11 @@ platform::Sequence Utils::FadeOut(platform::Image& _img, float _endValue, std::f
 }
 
 platform::Sequence Utils::ScaleIn(platform::Transform& tran, std::function<void()> action) {
-    tran.localScale = {0, 0, 0};
-    tran.gameObject().SetActive(true);
-    platform::Sequence sequence = ScaleSequence(tran, platform::Vec3::One(), platform::Ease::OutQuad);
-    if (action) sequence.OnComplete(std::move(action));
-    return sequence;
+    return GrowShown(tran, 0, platform::Ease::OutQuad, std::move(action));
 }
 
 platform::Sequence Utils::ScaleOut(platform::Transform& tran, std::function<void()> action) {
-    platform::Sequence sequence = ScaleSequence(tran, {0, 0, 0}, platform::Ease::OutQuad);
-    platform::Handle<platform::GameObject> object = tran.gameObject();
-    sequence.OnComplete([object, action = std::move(action)] {
-        if (object) object->SetActive(false);
-        if (action) action();
-    });
-    return sequence;
+    return ShrinkHidden(tran, 0, platform::Ease::OutQuad, std::move(action));
 }
 
 }  // namespace Vexel
