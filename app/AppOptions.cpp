@@ -5,6 +5,7 @@
 
 #include "platform/LanguageCodes.h"
 #include "platform/SaveFolder.h"
+#include "platform/render/EmojiSet.h"
 
 namespace desktop {
 namespace {
@@ -46,7 +47,13 @@ std::string UsageText() {
            "  --screenshot FILE   write a PNG of the last frame of a --frames run\n"
            "  --frames N          run N frames, one game frame each, then exit\n"
            "  --stats             at exit print frames drawn, mean and 99th-percentile frame time\n"
-           "                      (work per frame, without waiting for the display) and peak memory\n"
+           "                      (work per frame, without waiting for the display), placeholders drawn\n"
+           "                      and peak memory\n"
+           "  --compare-art       with --stats: every other frame without the art, both frame times printed\n"
+           "  --art DIR           the emoji art set (default: " +
+           platform::EmojiSet::DefaultFolder().string() +
+           ", which scripts/art fills)\n"
+           "  --no-art            draw placeholders for every picture without a file of its own\n"
            "  --help              this text\n"
            "keys: F11 full screen, Escape back; the mouse is the first touch, the wheel zooms\n";
 }
@@ -54,6 +61,8 @@ std::string UsageText() {
 AppOptions ParseAppOptions(int argc, const char* const* argv) {
     AppOptions options;
     options.save = platform::DefaultSaveFolder("BeautySalon");
+    options.art = platform::EmojiSet::DefaultFolder();
+    bool noArt = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&]() -> std::string_view {
@@ -69,9 +78,14 @@ AppOptions ParseAppOptions(int argc, const char* const* argv) {
         else if (arg == "--screenshot") options.screenshot = std::filesystem::path(value());
         else if (arg == "--frames") options.frames = Number<long>(arg, value());
         else if (arg == "--stats") options.stats = true;
+        else if (arg == "--compare-art") options.compareArt = true;
+        else if (arg == "--art") options.art = value();
+        else if (arg == "--no-art") noArt = true;
         else throw OptionError("unknown option " + std::string(arg));
     }
     if (options.screenshot && !options.frames) throw OptionError("--screenshot needs --frames N");
+    if (noArt) options.art.reset();
+    if (options.compareArt && !options.stats) throw OptionError("--compare-art needs --stats");
     return options;
 }
 

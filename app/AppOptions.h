@@ -24,6 +24,10 @@ struct AppOptions {
     // A fixed run: this many frames, one game frame per displayed frame, then exit.
     std::optional<long> frames;
     bool stats = false;
+    // The emoji art set's folder; none draws placeholders for everything without a file.
+    std::optional<std::filesystem::path> art;
+    // With --stats: every other frame is drawn without the art, and both frame times are printed.
+    bool compareArt = false;
 };
 
 // A command line that cannot be run; the message says why.
