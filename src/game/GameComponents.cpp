@@ -1,84 +1,29 @@
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 
-#include "core/ClickAble.h"
+#include <memory>
+
+#include "core/CoreComponents.h"
 #include "core/GameManager.h"
-#include "core/Res.h"
-#include "core/RunGame.h"
-#include "core/SceneLoading.h"
-#include "core/Tasks.h"
-#include "goals/DataExchangeCenter.h"
+#include "game/GameStartup.h"
+#include "goals/GoalsComponents.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/PlatformComponents.h"
-#include "salon/AbstractCharacter.h"
-#include "salon/ChoosehairBubble.h"
-#include "salon/GameContext.h"
-#include "salon/GuestQueue.h"
-#include "salon/HaircutProgressbar.h"
-#include "salon/HaircutServer.h"
-#include "salon/MeiRongServer.h"
-#include "salon/NailArtServer.h"
-#include "salon/PathAgent.h"
-#include "salon/SPAServer.h"
-#include "salon/Server.h"
-#include "salon/ServerBubble.h"
-#include "salon/Service.h"
-#include "salon/SpineCharacter.h"
-#include "salon/SpineService.h"
-#include "salon/Tourist.h"
-#include "salon/TouristsManager.h"
-#include "salon/zuliaoServer.h"
-#include "ui/ImageText.h"
-#include "ui/Multilingual.h"
-#include "ui/Tips.h"
-#include "world/CoinThrower.h"
-#include "world/DropCoin.h"
-#include "world/DropPrestige.h"
-#include "world/DropRareCoin.h"
-#include "world/DummyService.h"
-#include "world/ScaledSpineEffect.h"
-#include "world/SpineEffect.h"
-#include "world/WatchArea.h"
+#include "salon/SalonComponents.h"
+#include "ui/UiComponents.h"
+#include "world/WorldComponents.h"
 
 namespace Vexel {
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
     platform::RegisterPlatformComponents(registry);
-    registry.Register<GameManager>("GameManager");
-    registry.Register<SceneLoading>("SceneLoading");
-    registry.Register<Res>("Res");
-    registry.Register<RunGame>("RunGame");
-    registry.Register<ClickAble>("ClickAble");
-    registry.Register<Tasks>("Tasks");
-    registry.Register<DataExchangeCenter>("DataExchangeCenter");
-    registry.Register<Multilingual>("Multilingual");
-    registry.Register<ImageText>("ImageText");
-    registry.Register<Tips>("Tips");
-    registry.Register<AbstractCharacter>("AbstractCharacter");
-    registry.Register<PathAgent>("PathAgent");
-    registry.Register<SpineCharacter>("SpineCharacter");
-    registry.Register<GameContext>("GameContext");
-    registry.Register<GuestQueue>("GuestQueue");
-    registry.Register<Server>("Server");
-    registry.Register<Service>("Service");
-    registry.Register<SpineService>("SpineService");
-    registry.Register<ServerBubble>("ServerBubble");
-    registry.Register<HaircutServer>("HaircutServer");
-    registry.Register<HaircutProgressbar>("HaircutProgressbar");
-    registry.Register<ChoosehairBubble>("ChoosehairBubble");
-    registry.Register<SPAServer>("SPAServer");
-    registry.Register<MeiRongServer>("MeiRongServer");
-    registry.Register<NailArtServer>("NailArtServer");
-    registry.Register<zuliaoServer>("zuliaoServer");
-    registry.Register<Tourist>("Tourist");
-    registry.Register<TouristsManager>("TouristsManager");
-    registry.Register<CoinThrower>("CoinThrower");
-    registry.Register<DropCoin>("DropCoin");
-    registry.Register<DropPrestige>("DropPrestige");
-    registry.Register<DropRareCoin>("DropRareCoin");
-    registry.Register<WatchArea>("WatchArea");
-    registry.Register<DummyService>("DummyService");
-    registry.Register<SpineEffect>("SpineEffect");
-    registry.Register<ScaledSpineEffect>("ScaledSpineEffect");
+    registry.Register("GameManager", [](platform::GameObject& object) -> platform::Component& {
+        return object.AddComponent<GameManager>(std::make_unique<GameStartup>());
+    });
+    RegisterCoreComponents(registry);
+    RegisterUiComponents(registry);
+    RegisterSalonComponents(registry);
+    RegisterWorldComponents(registry);
+    RegisterGoalsComponents(registry);
 }
 
 }  // namespace Vexel
