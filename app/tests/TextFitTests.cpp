@@ -6,7 +6,7 @@
 
 #include "SdlLibraries.h"
 #include "Window.h"
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 #include "platform/LanguageCodes.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
