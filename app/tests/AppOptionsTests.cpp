@@ -6,6 +6,7 @@
 #include "AppOptions.h"
 #include "ProgramRun.h"
 #include "platform/SaveFolder.h"
+#include "platform/render/EmojiSet.h"
 
 using namespace desktop;
 
@@ -23,11 +24,12 @@ TEST(AppOptionsTest, DefaultsSaveInThePlayersDataFolderAndTakeTheLanguageFromThe
     EXPECT_FALSE(options.window);
     EXPECT_FALSE(options.frames);
     EXPECT_FALSE(options.debug);
+    EXPECT_EQ(options.art, platform::EmojiSet::DefaultFolder());
 }
 
 TEST(AppOptionsTest, ReadsEveryOption) {
     AppOptions options = Parse({"--data", "/d", "--save", "/s", "--lang", "zh-Hant", "--window", "400x700", "--debug",
-                                "--screenshot", "/tmp/a.png", "--frames", "30", "--stats"});
+                                "--screenshot", "/tmp/a.png", "--frames", "30", "--stats", "--compare-art", "--art", "/e"});
     EXPECT_EQ(options.data, "/d");
     EXPECT_EQ(options.save, "/s");
     EXPECT_EQ(options.language, 41);
@@ -38,6 +40,9 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.screenshot, "/tmp/a.png");
     EXPECT_EQ(options.frames, 30);
     EXPECT_TRUE(options.stats);
+    EXPECT_TRUE(options.compareArt);
+    EXPECT_EQ(options.art, "/e");
+    EXPECT_FALSE(Parse({"--no-art", "--art", "/e"}).art) << "without art wins, wherever it stands";
 }
 
 TEST(AppOptionsTest, LanguageCodesGiveTheGamesLanguageNumbers) {
@@ -50,7 +55,8 @@ TEST(AppOptionsTest, LanguageCodesGiveTheGamesLanguageNumbers) {
 TEST(AppOptionsTest, RejectsWhatCannotBeRun) {
     for (std::vector<const char*> arguments : std::vector<std::vector<const char*>>{
              {"--lang", "xx"}, {"--lang"}, {"--window", "400"}, {"--window", "0x700"}, {"--window", "axb"},
-             {"--frames", "-3"}, {"--frames", "ten"}, {"--screenshot", "a.png"}, {"--fullscreen"}}) {
+             {"--frames", "-3"}, {"--frames", "ten"}, {"--screenshot", "a.png"}, {"--fullscreen"}, {"--compare-art"},
+             {"--art"}}) {
         EXPECT_THROW(Parse(arguments), OptionError) << arguments.front();
     }
 }
@@ -59,7 +65,7 @@ TEST(AppOptionsTest, HelpListsTheOptionsAndABadOptionFailsWithTheUsage) {
     auto help = apptest::RunSalon({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--data DIR", "--save DIR", "--lang CODE", "--window WxH", "--debug",
-                               "--screenshot FILE", "--frames N", "--stats"}) {
+                               "--screenshot FILE", "--frames N", "--stats", "--compare-art", "--art DIR", "--no-art"}) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     }
     EXPECT_NE(help.output.find(platform::DefaultSaveFolder("BeautySalon").string()), std::string::npos);
