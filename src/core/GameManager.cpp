@@ -20,6 +20,7 @@
 #include "platform/services/PlatformServices.h"
 #include "platform/tween/TweenModule.h"
 #include "ui/GuideManager.h"
+#include "ui/UIManagers.h"
 
 namespace Vexel {
 
@@ -35,8 +36,7 @@ void GameManager::OnCreate() {
     // The order is binding: each step may use what the earlier ones built (the player state reads
     // the tables, the tutorial's fresh-game wipe reloads the player state, and the components
     // attached here use the managers from their first frame on). Steps of managers that do not
-    // exist yet are absent: the window manager (after the task manager) and the badge system
-    // (before the first scene load).
+    // exist yet are absent: the badge system (before the first scene load).
     instance_ = this;
     auto& tweens = platform::TweenModule::Of(engine());
     tweens.SetCapacity(200, 800);
@@ -50,6 +50,7 @@ void GameManager::OnCreate() {
     ScenesManager::Build();
     SoundManager::Build(gameObject());
     TaskManager::Build();
+    windowManager_ = std::make_unique<UIManagers>();
     achieveManager_ = std::make_unique<AchieveManager>(PlayerStore(), beanManager_->KeptSave());
     guideManager_ = std::make_unique<GuideManager>();
     ScenesManager::Instance()->LoadScene(Utils::GetNameFromEnum(SceneName::Main).value());
@@ -66,7 +67,9 @@ void GameManager::BuildConfiguration() {
     });
 }
 
-void GameManager::OnUpdate() {}
+void GameManager::OnUpdate() {
+    if (windowManager_) windowManager_->Update();
+}
 
 platform::PreferenceStore& GameManager::PlayerStore() {
     platform::PreferenceStore* store = engine().preferences();

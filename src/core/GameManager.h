@@ -18,6 +18,7 @@ class AchieveManager;
 class BeanManager;
 class DataManager;
 class GuideManager;
+class UIManagers;
 
 // The start-up component on the one object of the scene "Start": builds every manager in a
 // fixed order, keeps its object for the whole run, owns the debug flag and the three game-wide
@@ -61,6 +62,7 @@ private:
 
     std::unique_ptr<DataManager> dataManager_;
     std::unique_ptr<BeanManager> beanManager_;
+    std::unique_ptr<UIManagers> windowManager_;
     std::unique_ptr<AchieveManager> achieveManager_;
     std::unique_ptr<GuideManager> guideManager_;
 
