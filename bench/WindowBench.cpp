@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 #include "platform/Log.h"
 #include "platform/input/Input.h"
 #include "ui/UIManagers.h"

@@ -6,8 +6,8 @@
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/ui/PointerHandlers.h"
-#include "salon/links/FingerMarker.h"
-#include "ui/FingerStyle.h"
+#include "core/links/FingerMarker.h"
+#include "core/links/FingerStyle.h"
 
 namespace Vexel {
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/input/Input.h"
