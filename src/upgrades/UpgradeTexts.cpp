@@ -98,6 +98,21 @@ std::string UpgradeTexts::ShopTypeLines(const Adorn& row) {
     return text;
 }
 
+std::string UpgradeTexts::LetterName(int32_t id) {
+    try {
+        return LocalText::Of(DataManager::Instance().GetLetter(id).Name);
+    } catch (const NotFoundKeyException& missing) {
+        platform::Log::Error(missing.what());
+        return {};
+    }
+}
+
+std::string UpgradeTexts::DialogMessage(const std::string& key) {
+    const std::string text = LocalText::Of(key);
+    const size_t comma = text.find(',');
+    return comma == std::string::npos ? text : LocalText::Of(text.substr(comma + 1));
+}
+
 std::shared_ptr<const platform::Sprite> UpgradeTexts::CurrencySprite(const std::string& key) {
     try {
         return Utils::GetRes<platform::Sprite>(DataManager::Instance().GetResPath(key));

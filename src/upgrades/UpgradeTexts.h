@@ -22,6 +22,10 @@ public:
     static std::vector<std::string> EffectLines(const Adorn& next);
     // The totals in force at a decoration's current level, one line per code of its ShopType.
     static std::string ShopTypeLines(const Adorn& row);
+    // The resolved name of a letter; empty (and logged) for an id the table lacks.
+    static std::string LetterName(int32_t id);
+    // The message part of a "title,message" dialog text key, resolved.
+    static std::string DialogMessage(const std::string& key);
     // The resource sprite of a currency ("Silver", "Gold", "Prestige"); none when missing.
     static std::shared_ptr<const platform::Sprite> CurrencySprite(const std::string& key);
 };
