@@ -1,6 +1,7 @@
 #include "upgrades/PriceDifferenceAdvert.h"
 
 #include "core/BeanManager.h"
+#include "core/SDK.h"
 
 namespace Vexel {
 
@@ -21,6 +22,21 @@ int64_t PriceDifferenceAdvert::TopUp(BeanManager& beans, int64_t silverPrice) {
         beans.AddAdusedCount();
     });
     return shortfall;
+}
+
+void PriceDifferenceAdvert::Request(const std::string& placement, const std::string& label,
+                                    std::function<void()> onReward) {
+    SDK* sdk = SDK::Instance();
+    if (!sdk) return;
+    SDK::gt_ad_button_click(label, label, label);
+    const auto failed = [label] { SDK::gt_ad_show_end(label, label, label, "failed"); };
+    sdk->TryRewardAd(
+        placement, [label] { SDK::gt_ad_show(label, label, label); },
+        [label, onReward = std::move(onReward)] {
+            SDK::gt_ad_show_end(label, label, label, "success");
+            if (onReward) onReward();
+        },
+        failed, failed);
 }
 
 }  // namespace Vexel

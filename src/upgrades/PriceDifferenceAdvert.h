@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "upgrades/PriceTag.h"
 
@@ -24,6 +26,9 @@ public:
     // The reward: adds the shortfall of the silver price now and counts one advert, in one
     // transaction; returns the silver added.
     static int64_t TopUp(BeanManager& beans, int64_t silverPrice);
+    // Asks for the advert of the placement with the offer's analytics label; `onReward` runs when
+    // it was watched. Nothing runs when no advert is ready, it is skipped or it fails.
+    static void Request(const std::string& placement, const std::string& label, std::function<void()> onReward);
 };
 
 }  // namespace Vexel
