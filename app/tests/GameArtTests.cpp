@@ -45,7 +45,7 @@ TEST_F(GameArtTest, TheBusySalonDrawsNoPlaceholder) {
     const std::string prepare = std::string(SALON_HEADLESS_BINARY) + " --data " SALON_TEST_DATA_DIR
                                 " --scenario busy --seconds 30 --autoplay --seed 1 --save '" + save + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(prepare.c_str()), 0);
-    const auto run = Run(save, 1500);
+    const auto run = Run(save, 900);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(PlaceholdersDrawn(run), 0) << run.output;
 }
