@@ -8,7 +8,7 @@
 #include "SdlLibraries.h"
 #include "Window.h"
 #include "audio/MixerAudio.h"
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 #include "platform/FramePacer.h"
 #include "platform/FrameTimings.h"
 #include "render/SceneRenderer.h"
