@@ -54,6 +54,7 @@ std::string UsageText() {
            platform::EmojiSet::DefaultFolder().string() +
            ", which scripts/art fills)\n"
            "  --no-art            draw placeholders for every picture without a file of its own\n"
+           "  --sound-log FILE    at exit write the clips the sound device was asked to play (JSON)\n"
            "  --help              this text\n"
            "keys: F11 full screen, Escape back; the mouse is the first touch, the wheel zooms\n";
 }
@@ -81,6 +82,7 @@ AppOptions ParseAppOptions(int argc, const char* const* argv) {
         else if (arg == "--compare-art") options.compareArt = true;
         else if (arg == "--art") options.art = value();
         else if (arg == "--no-art") noArt = true;
+        else if (arg == "--sound-log") options.soundLog = std::filesystem::path(value());
         else throw OptionError("unknown option " + std::string(arg));
     }
     if (options.screenshot && !options.frames) throw OptionError("--screenshot needs --frames N");

@@ -28,6 +28,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> art;
     // With --stats: every other frame is drawn without the art, and both frame times are printed.
     bool compareArt = false;
+    // Where to write, at exit, the clips the sound device was asked to play.
+    std::optional<std::filesystem::path> soundLog;
 };
 
 // A command line that cannot be run; the message says why.

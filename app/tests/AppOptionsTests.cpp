@@ -29,7 +29,8 @@ TEST(AppOptionsTest, DefaultsSaveInThePlayersDataFolderAndTakeTheLanguageFromThe
 
 TEST(AppOptionsTest, ReadsEveryOption) {
     AppOptions options = Parse({"--data", "/d", "--save", "/s", "--lang", "zh-Hant", "--window", "400x700", "--debug",
-                                "--screenshot", "/tmp/a.png", "--frames", "30", "--stats", "--compare-art", "--art", "/e"});
+                                "--screenshot", "/tmp/a.png", "--frames", "30", "--stats", "--sound-log", "/tmp/s.json",
+                                "--compare-art", "--art", "/e"});
     EXPECT_EQ(options.data, "/d");
     EXPECT_EQ(options.save, "/s");
     EXPECT_EQ(options.language, 41);
@@ -40,6 +41,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.screenshot, "/tmp/a.png");
     EXPECT_EQ(options.frames, 30);
     EXPECT_TRUE(options.stats);
+    EXPECT_EQ(options.soundLog, "/tmp/s.json");
     EXPECT_TRUE(options.compareArt);
     EXPECT_EQ(options.art, "/e");
     EXPECT_FALSE(Parse({"--no-art", "--art", "/e"}).art) << "without art wins, wherever it stands";
@@ -65,7 +67,8 @@ TEST(AppOptionsTest, HelpListsTheOptionsAndABadOptionFailsWithTheUsage) {
     auto help = apptest::RunSalon({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--data DIR", "--save DIR", "--lang CODE", "--window WxH", "--debug",
-                               "--screenshot FILE", "--frames N", "--stats", "--compare-art", "--art DIR", "--no-art"}) {
+                               "--screenshot FILE", "--frames N", "--stats", "--sound-log FILE", "--compare-art",
+                               "--art DIR", "--no-art"}) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     }
     EXPECT_NE(help.output.find(platform::DefaultSaveFolder("BeautySalon").string()), std::string::npos);

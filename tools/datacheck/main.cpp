@@ -1,15 +1,17 @@
 // datacheck --data DIR [--art DIR]: reads every table of DIR/Datas through the game's own row types
-// and checks what the game needs of their contents, and that every picture the content refers to
-// can be drawn (a file, or an art-table entry whose emoji the art set of --art has, by default the
-// one scripts/art fetches; without the set its names go unchecked). Prints one line per problem,
-// "<Table> row <n> field <Field>: <problem>" (rows counted from 0 in file order, "-" for the whole
-// table; for pictures the file that names them), and exits 1 when there is any.
+// and checks what the game needs of their contents, that every sound has its phrase, and that
+// every picture the content refers to can be drawn (a file, or an art-table entry whose emoji the
+// art set of --art has, by default the one scripts/art fetches; without the set its names go
+// unchecked). Prints one line per problem, "<Table> row <n> field <Field>: <problem>" (rows
+// counted from 0 in file order, "-" for the whole table; for pictures the file that names them),
+// and exits 1 when there is any.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "CheckList.h"
 #include "PictureCheck.h"
+#include "SoundPhraseCheck.h"
 #include "Tables.h"
 #include "platform/render/EmojiSet.h"
 
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
             // A table the check reads did not load; that is reported already.
         }
     }
+    CheckSoundPhrases(data, tables, problems);
     CheckPictures(data, art, problems);
     if (!platform::EmojiSet::Open(art)) {
         std::fprintf(stderr, "datacheck: no emoji art set in %s; the art table's emoji names are not checked\n",
