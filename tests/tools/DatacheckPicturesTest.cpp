@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-// A data folder with the packaged tables whose pictures can all be drawn: a declared sprite with an art-table entry, one
+// A data folder with the packaged tables and sounds whose pictures can all be drawn: a declared sprite with an art-table entry, one
 // with a file of its own, a template naming a sprite under a folder entry and a skeleton with its
 // entry; and an emoji set holding every emoji the table names.
 class PictureCheckTest : public ::testing::Test {
@@ -45,9 +45,11 @@ protected:
 
     Run Check() {
         const fs::path data = folder_.path() / "data", art = folder_.path() / "art";
-        // The packaged tables, which the checker reads before the pictures.
+        // The packaged tables and sounds, which the checker reads before the pictures.
         fs::create_directories(data);
-        fs::copy(fs::path(SALON_TEST_DATA_DIR) / "Datas", data / "Datas", fs::copy_options::recursive);
+        for (const char* folder : {"Datas", "Sounds"}) {
+            fs::copy(fs::path(SALON_TEST_DATA_DIR) / folder, data / folder, fs::copy_options::recursive);
+        }
         fs::create_directories(data / "Textures/Scene");
         fs::create_directories(data / "Prefabs");
         fs::create_directories(art / "flat");
