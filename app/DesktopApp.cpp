@@ -8,7 +8,10 @@
 #include <string>
 
 #include "RunReport.h"
+#include "ScriptedFrames.h"
 #include "core/BeanManager.h"
+#include "game/Scenario.h"
+#include "game/script/ScriptPlayer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/LanguageCodes.h"
 #include "platform/Log.h"
@@ -30,12 +33,23 @@ int DeviceLanguage(const AppOptions& options) {
     return platform::LanguageFromLocale(Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG"));
 }
 
-std::unique_ptr<Vexel::GameSession> OpenSession(const AppOptions& options) {
+std::unique_ptr<Vexel::GameSession> OpenSession(const AppOptions& options, const std::filesystem::path& save) {
     Vexel::GameSessionOptions session;
     session.dataDir = options.data;
-    session.saveDir = options.save;
+    session.saveDir = save;
     session.device.language = DeviceLanguage(options);
+    if (options.scenario) session.presetKeys = Vexel::Scenario::Load(*options.scenario, Vexel::Scenario::DefaultFolder());
     return std::make_unique<Vexel::GameSession>(std::move(session));
+}
+
+std::optional<Vexel::Script> ScriptOf(const AppOptions& options) {
+    if (!options.script) return std::nullopt;
+    return Vexel::Script::Load(*options.script);
+}
+
+std::optional<platform::TemporaryFolder> TemporarySaveOf(const AppOptions& options) {
+    if (!options.temporarySave) return std::nullopt;
+    return std::optional<platform::TemporaryFolder>(std::in_place, "salon-scenario");
 }
 
 platform::Input& InputOf(platform::Engine& engine) {
@@ -47,8 +61,10 @@ platform::Input& InputOf(platform::Engine& engine) {
 
 DesktopApp::DesktopApp(const AppOptions& options)
     : options_(options),
-      window_("Beauty Salon", options.window, !options.frames),
-      session_(OpenSession(options)),
+      script_(ScriptOf(options)),
+      temporarySave_(TemporarySaveOf(options)),
+      window_("Beauty Salon", options.window, !options.frames && !options.script),
+      session_(OpenSession(options, temporarySave_ ? temporarySave_->path() : options.save)),
       input_(InputOf(session_->engine()), window_),
       renderer_(window_.renderer()),
       pacer_(Vexel::GameSession::FrameSeconds, MaxCatchUpFrames) {
@@ -72,6 +88,7 @@ void DesktopApp::Start() {
 }
 
 int DesktopApp::Run() {
+    if (script_) return RunScript(*script_);
     Start();
     long framesDrawn = 0;
     Clock::time_point last = Clock::now();
@@ -90,6 +107,16 @@ int DesktopApp::Run() {
     Quit();
     if (options_.stats) std::fputs(RunReport(timings_).c_str(), stdout);
     return session_->engine().ErrorCount() == 0 ? 0 : 1;
+}
+
+int DesktopApp::RunScript(const Vexel::Script& script) {
+    Start();
+    ScriptedFrames frames(*this);
+    const Vexel::ScriptPlayer::Result result =
+        Vexel::ScriptPlayer(session_->engine(), frames).Play(script, Vexel::SceneName::Main);
+    Quit();
+    if (!result.passed) std::fprintf(stderr, "salon: %s\n", result.failure.c_str());
+    return result.passed && session_->engine().ErrorCount() == 0 ? 0 : 1;
 }
 
 bool DesktopApp::HandleEvents() {
