@@ -9,7 +9,7 @@
 #include "SdlLibraries.h"
 #include "Window.h"
 #include "audio/MixerAudio.h"
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 #include "game/script/Script.h"
 #include "platform/FramePacer.h"
 #include "platform/FrameTimings.h"

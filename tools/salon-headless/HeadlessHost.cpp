@@ -1,6 +1,6 @@
 #include "HeadlessHost.h"
 
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 
 void HeadlessHost::Frame() {
     game_.Step(dt_);

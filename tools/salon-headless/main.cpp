@@ -15,7 +15,7 @@
 #include "HeadlessHost.h"
 #include "SalonFigures.h"
 #include "core/BeanManager.h"
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 #include "game/Scenario.h"
 #include "game/script/Script.h"
 #include "game/script/ScriptPlayer.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "salon/links/LinkSlot.h"
+#include "core/links/LinkSlot.h"
 
 namespace Vexel {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "salon/links/LinkSlot.h"
+#include "core/links/LinkSlot.h"
 
 namespace Vexel {
 

@@ -1,8 +1,8 @@
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 
 #include <stdexcept>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "core/SceneName.h"
 #include "core/Utils.h"
 #include "platform/SqlitePreferenceStore.h"

@@ -2,7 +2,7 @@
 
 namespace Vexel {
 
-// Where the salon reaches a neighbouring subsystem: the service that subsystem installed, or an
+// Where a lower layer reaches a subsystem: the service that subsystem installed, or an
 // inert default that does nothing until it does. A link class derives from LinkSlot<itself> and
 // gives every operation a default body.
 template <class Link>

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Math.h"
-#include "salon/links/LinkSlot.h"
+#include "core/links/LinkSlot.h"
 
 namespace platform {
 class GameObject;

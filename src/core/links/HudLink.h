@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "platform/Math.h"
-#include "salon/links/LinkSlot.h"
+#include "core/links/LinkSlot.h"
 
 namespace platform {
 class GameObject;

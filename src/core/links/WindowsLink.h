@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "salon/links/LinkSlot.h"
+#include "core/links/LinkSlot.h"
 
 namespace Vexel {
 

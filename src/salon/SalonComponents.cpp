@@ -1,14 +1,6 @@
-#include "core/GameComponents.h"
+#include "salon/SalonComponents.h"
 
-#include "core/ClickAble.h"
-#include "core/GameManager.h"
-#include "core/Res.h"
-#include "core/RunGame.h"
-#include "core/SceneLoading.h"
-#include "core/Tasks.h"
-#include "goals/DataExchangeCenter.h"
 #include "platform/ComponentRegistry.h"
-#include "platform/PlatformComponents.h"
 #include "salon/AbstractCharacter.h"
 #include "salon/ChoosehairBubble.h"
 #include "salon/GameContext.h"
@@ -27,32 +19,10 @@
 #include "salon/Tourist.h"
 #include "salon/TouristsManager.h"
 #include "salon/zuliaoServer.h"
-#include "ui/ImageText.h"
-#include "ui/Multilingual.h"
-#include "ui/Tips.h"
-#include "world/CoinThrower.h"
-#include "world/DropCoin.h"
-#include "world/DropPrestige.h"
-#include "world/DropRareCoin.h"
-#include "world/DummyService.h"
-#include "world/ScaledSpineEffect.h"
-#include "world/SpineEffect.h"
-#include "world/WatchArea.h"
 
 namespace Vexel {
 
-void RegisterGameComponents(platform::ComponentRegistry& registry) {
-    platform::RegisterPlatformComponents(registry);
-    registry.Register<GameManager>("GameManager");
-    registry.Register<SceneLoading>("SceneLoading");
-    registry.Register<Res>("Res");
-    registry.Register<RunGame>("RunGame");
-    registry.Register<ClickAble>("ClickAble");
-    registry.Register<Tasks>("Tasks");
-    registry.Register<DataExchangeCenter>("DataExchangeCenter");
-    registry.Register<Multilingual>("Multilingual");
-    registry.Register<ImageText>("ImageText");
-    registry.Register<Tips>("Tips");
+void RegisterSalonComponents(platform::ComponentRegistry& registry) {
     registry.Register<AbstractCharacter>("AbstractCharacter");
     registry.Register<PathAgent>("PathAgent");
     registry.Register<SpineCharacter>("SpineCharacter");
@@ -71,14 +41,6 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<zuliaoServer>("zuliaoServer");
     registry.Register<Tourist>("Tourist");
     registry.Register<TouristsManager>("TouristsManager");
-    registry.Register<CoinThrower>("CoinThrower");
-    registry.Register<DropCoin>("DropCoin");
-    registry.Register<DropPrestige>("DropPrestige");
-    registry.Register<DropRareCoin>("DropRareCoin");
-    registry.Register<WatchArea>("WatchArea");
-    registry.Register<DummyService>("DummyService");
-    registry.Register<SpineEffect>("SpineEffect");
-    registry.Register<ScaledSpineEffect>("ScaledSpineEffect");
 }
 
 }  // namespace Vexel

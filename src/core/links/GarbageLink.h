@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "salon/links/LinkSlot.h"
+#include "core/links/LinkSlot.h"
 
 namespace Vexel {
 

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "platform/Math.h"
-#include "ui/FingerStyle.h"
+#include "core/links/FingerStyle.h"
 
 namespace platform {
 class Transform;
