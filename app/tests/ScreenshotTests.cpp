@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -77,6 +79,32 @@ TEST_F(ScreenshotTest, TheSameFrameOfTwoRunsLooksTheSame) {
     Picture second = Shoot("second.png", 40);
     ASSERT_FALSE(first.pixels.empty());
     EXPECT_EQ(ShareDiffering(first, second), 0);
+}
+
+// A script's screenshot line in the window: the first guest's haircut under way. The scenario
+// plays in a temporary save, so the player's own (in the data folder) is never made.
+TEST_F(ScreenshotTest, AScriptTakesItsPicturesInTheWindowAndLeavesThePlayersSaveAlone) {
+    auto run = apptest::RunSalonIn(folder_.path(), {"--data", SALON_TEST_DATA_DIR, "--scenario", "first-chair", "--window",
+                                                    "360x640", "--script",
+                                                    SALON_TEST_SCRIPTS_DIR "/first-chair-haircut.txt"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    Picture haircut = Load(folder_.path() / "first-chair-haircut.png");
+    ASSERT_EQ(haircut.width, 360);
+    ASSERT_EQ(haircut.height, 640);
+    EXPECT_GT(DistinctColours(haircut), 20u);
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "BeautySalon"));
+}
+
+TEST_F(ScreenshotTest, AFailedScriptLineEndsTheProgramWithItsMessage) {
+    const auto script = folder_.path() / "chair.txt";
+    std::ofstream(script) << "# the chair itself takes no taps\ntap Barber/Chair200\nscreenshot never.png\n";
+    auto run = apptest::RunSalonIn(folder_.path(), {"--data", SALON_TEST_DATA_DIR, "--scenario", "first-chair",
+                                                    "--window", "360x640", "--script", script.string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("salon: " + script.string() + ":2: tap Barber/Chair200: expected a tap at "),
+              std::string::npos)
+        << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "never.png"));
 }
 
 }  // namespace
