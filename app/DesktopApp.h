@@ -54,6 +54,8 @@ public:
 
 private:
     int RunScript(const Vexel::Script& script);
+    // The clipboard and quitting, which the game asks of its host.
+    void ConnectHost();
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void UpdatePause();
