@@ -12,6 +12,7 @@
 #include "core/BeanManager.h"
 #include "game/Scenario.h"
 #include "game/script/ScriptPlayer.h"
+#include "game/script/WindowManagerScriptWindows.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/LanguageCodes.h"
 #include "platform/Log.h"
@@ -123,6 +124,8 @@ int DesktopApp::Run() {
 
 int DesktopApp::RunScript(const Vexel::Script& script) {
     Start();
+    Vexel::WindowManagerScriptWindows windows;
+    Vexel::ScriptWindows::Scoped windowsForScript(windows);
     ScriptedFrames frames(*this);
     const Vexel::ScriptPlayer::Result result =
         Vexel::ScriptPlayer(session_->engine(), frames).Play(script, Vexel::SceneName::Main);

@@ -20,6 +20,7 @@
 #include "game/script/Script.h"
 #include "game/script/ScriptPlayer.h"
 #include "game/script/ScriptWindows.h"
+#include "game/script/WindowManagerScriptWindows.h"
 #include "platform/DateTime.h"
 #include "platform/TemporaryFolder.h"
 
@@ -131,6 +132,8 @@ Options Parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     Options options = Parse(argc, argv);
+    Vexel::WindowManagerScriptWindows windows;
+    Vexel::ScriptWindows::Scoped windowsForScript(windows);
     std::optional<platform::TemporaryFolder> temporarySave;
     std::optional<Vexel::Script> script;
     try {

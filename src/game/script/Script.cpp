@@ -29,6 +29,7 @@ constexpr CommandSpelling Commands[] = {
     {"drag", ScriptCommand::Drag, Arguments::PathMove, "drag PATH DX DY"},
     {"back", ScriptCommand::Back, Arguments::None, "back"},
     {"text", ScriptCommand::Text, Arguments::Word, "text STRING"},
+    {"open-window", ScriptCommand::OpenWindow, Arguments::Word, "open-window NAME"},
     {"expect-window", ScriptCommand::ExpectWindow, Arguments::Word, "expect-window NAME"},
     {"expect-no-window", ScriptCommand::ExpectNoWindow, Arguments::None, "expect-no-window"},
     {"expect-text", ScriptCommand::ExpectText, Arguments::PathIndexWord, "expect-text PATH [N] TEXT"},

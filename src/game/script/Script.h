@@ -15,7 +15,7 @@ namespace Vexel {
 //
 //   wait SECONDS             game time          clock SECONDS       the device clock forward
 //   tap PATH [N]             tap-point PATH [N]  drag PATH DX DY     back      text STRING
-//   expect-window NAME       expect-no-window    expect-text PATH [N] TEXT
+//   open-window NAME         expect-window NAME  expect-no-window    expect-text PATH [N] TEXT
 //   expect-active PATH [N]   expect-inactive PATH [N]                screenshot FILE
 class Script {
 public:

@@ -14,6 +14,7 @@ enum class ScriptCommand {
     Drag,
     Back,
     Text,
+    OpenWindow,
     ExpectWindow,
     ExpectNoWindow,
     ExpectText,

@@ -74,6 +74,8 @@ void ScriptPlayer::WaitForScene(const std::string& scene) {
         }
         host_.Frame();
     }
+    // The scene's first frame starts its components (the window manager registers its windows).
+    host_.Frame();
 }
 
 void ScriptPlayer::Run(const ScriptLine& line) {
@@ -88,6 +90,7 @@ void ScriptPlayer::Run(const ScriptLine& line) {
             host_.Frame();
             break;
         case ScriptCommand::Text: Type(line.text); break;
+        case ScriptCommand::OpenWindow: OpenWindow(line.text); break;
         case ScriptCommand::ExpectWindow: ExpectWindow(line.text); break;
         case ScriptCommand::ExpectNoWindow: ExpectNoWindow(); break;
         case ScriptCommand::ExpectText: ExpectText(line); break;
@@ -163,6 +166,13 @@ void ScriptPlayer::Type(const std::string& text) {
     }
     engine_.Module<platform::Input>()->InjectText(text);
     host_.Frame();
+}
+
+void ScriptPlayer::OpenWindow(const std::string& name) {
+    if (ScriptWindows::Get().Open(name)) return;
+    const std::vector<std::string> open = ScriptWindows::Get().OpenWindows();
+    throw LineFailure{"the window " + name + " to open",
+                      "it did not open (" + (open.empty() ? "no window open" : "the windows " + NameList(open)) + ")"};
 }
 
 void ScriptPlayer::ExpectWindow(const std::string& name) const {

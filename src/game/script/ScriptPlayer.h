@@ -19,7 +19,8 @@ namespace Vexel {
 // what the player would see. A failed line ends the run with a message naming the line, what it
 // expected and what it found.
 //
-// Taps and drags press the mouse's left button. Paths pick among active objects, except that
+// Taps and drags press the mouse's left button. "open-window" opens a window by name, as the
+// game's own openers do, for windows whose opener the salon does not have yet. Paths pick among active objects, except that
 // expect-active and expect-inactive look at inactive objects too (so both name the same object).
 class ScriptPlayer {
 public:
@@ -37,7 +38,8 @@ public:
 
     ScriptPlayer(platform::Engine& engine, ScriptHost& host);
 
-    // Plays frames until `startScene` is the active scene (none: starts at once), then the lines.
+    // Plays frames until `startScene` is the active scene and then its first frame (none: starts
+    // at once), then the lines.
     Result Play(const Script& script, std::optional<SceneName> startScene = std::nullopt);
 
 private:
@@ -48,6 +50,7 @@ private:
     void Tap(const ScriptLine& line, bool checkTaker);
     void Drag(const ScriptLine& line);
     void Type(const std::string& text);
+    void OpenWindow(const std::string& name);
     void ExpectWindow(const std::string& name) const;
     void ExpectNoWindow() const;
     void ExpectText(const ScriptLine& line) const;

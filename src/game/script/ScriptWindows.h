@@ -15,6 +15,8 @@ public:
     virtual std::vector<std::string> OpenWindows() const { return {}; }
     // The names of the windows in the order they were shown during this run.
     virtual std::vector<std::string> WindowsShown() const { return {}; }
+    // Opens the window the way the game's own openers do; false when it did not open.
+    virtual bool Open(const std::string& name) { return false; }
 };
 
 }  // namespace Vexel

@@ -50,11 +50,17 @@ public:
     void OnEndDrag(platform::PointerEventData&) override { ended = true; }
 };
 
+// Opens any window but "Missing" in front of the others.
 class FakeWindows : public ScriptWindows {
 public:
     std::vector<std::string> open, shown;
     std::vector<std::string> OpenWindows() const override { return open; }
     std::vector<std::string> WindowsShown() const override { return shown; }
+    bool Open(const std::string& name) override {
+        if (name == "Missing") return false;
+        open.insert(open.begin(), name);
+        return true;
+    }
 };
 
 // Frames of 1/60 s; pictures go to a list, or fail with `shotError`, or there is no screen.
@@ -317,6 +323,18 @@ TEST_F(ScriptPlayerWithoutWindows, NoWindowIsOpen) {
     EXPECT_TRUE(ScriptPlayer(engine(), host).Play(Script::Parse("expect-no-window\n", "w.txt")).passed);
     EXPECT_EQ(ScriptPlayer(engine(), host).Play(Script::Parse("expect-window MainPanel\n", "w.txt")).failure,
               "w.txt:1: expect-window MainPanel: expected the front window MainPanel, found no window open");
+    EXPECT_EQ(ScriptPlayer(engine(), host).Play(Script::Parse("open-window MainPanel\n", "w.txt")).failure,
+              "w.txt:1: open-window MainPanel: expected the window MainPanel to open, found it did not open (no "
+              "window open)");
+}
+
+TEST_F(ScriptPlayerTest, OpenWindowOpensItThroughTheWindowsAndFailsWhenItDoesNotOpen) {
+    const ScriptPlayer::Result opened = Play("open-window DialogPanel\nexpect-window DialogPanel\n");
+    EXPECT_TRUE(opened.passed) << opened.failure;
+    EXPECT_EQ(windows_.open, (std::vector<std::string>{"DialogPanel"}));
+    EXPECT_EQ(Play("open-window Missing\n").failure,
+              "play.txt:1: open-window Missing: expected the window Missing to open, found it did not open (the "
+              "windows DialogPanel)");
 }
 
 TEST_F(ScriptPlayerTest, ScreenshotsGoToTheHostAndAreSkippedWithoutAScreen) {
@@ -333,9 +351,10 @@ TEST_F(ScriptPlayerTest, ScreenshotsGoToTheHostAndAreSkippedWithoutAScreen) {
 }
 
 TEST_F(ScriptPlayerTest, TheScriptWaitsForItsStartSceneAndGivesUpAfterTwoMinutesOfGameTime) {
+    // The scene is there: its first frame, then the line's.
     const ScriptPlayer::Result already = Play("back\n", SceneName::Main);
     EXPECT_TRUE(already.passed) << already.failure;
-    EXPECT_EQ(host_.frames, 1);
+    EXPECT_EQ(host_.frames, 2);
 
     const ScriptPlayer::Result never = Play("back\n", SceneName::Test);
     EXPECT_EQ(never.failure, "play.txt: expected the scene \"Test\" within 120 s of game time, found the scene \"Main\"");

@@ -50,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Drag", "drag Scroll -40 120.5", ScriptCommand::Drag, "Scroll", 0, 0, {-40, 120.5f}, ""},
         ReadCase{"Back", "back", ScriptCommand::Back, "", 0, 0, {}, ""},
         ReadCase{"TextQuoted", "text \"say \\\"hi\\\" \\\\ bye\"", ScriptCommand::Text, "", 0, 0, {}, "say \"hi\" \\ bye"},
+        ReadCase{"OpenWindow", "open-window SettingPanel", ScriptCommand::OpenWindow, "", 0, 0, {}, "SettingPanel"},
         ReadCase{"ExpectWindow", "expect-window SettingPanel", ScriptCommand::ExpectWindow, "", 0, 0, {}, "SettingPanel"},
         ReadCase{"ExpectNoWindow", "  expect-no-window  ", ScriptCommand::ExpectNoWindow, "", 0, 0, {}, ""},
         ReadCase{"ExpectText", "expect-text Title Settings", ScriptCommand::ExpectText, "Title", 0, 0, {}, "Settings"},
