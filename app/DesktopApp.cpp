@@ -9,6 +9,7 @@
 
 #include "RunReport.h"
 #include "ScriptedFrames.h"
+#include "audio/SoundLog.h"
 #include "core/BeanManager.h"
 #include "game/Scenario.h"
 #include "game/script/ScriptPlayer.h"
@@ -101,8 +102,21 @@ void DesktopApp::Start() {
 }
 
 int DesktopApp::Run() {
-    if (script_) return RunScript(*script_);
     Start();
+    const bool passed = script_ ? PlayScript(*script_) : PlayFrames();
+    if (options_.soundLog) {
+        if (mixer_) {
+            WriteSoundLog(*mixer_, *options_.soundLog);
+        } else {
+            platform::Log::Warning("--sound-log: there is no sound device, so nothing was played");
+        }
+    }
+    Quit();
+    if (options_.stats) std::fputs(RunReport(timings_).c_str(), stdout);
+    return passed && session_->engine().ErrorCount() == 0 ? 0 : 1;
+}
+
+bool DesktopApp::PlayFrames() {
     long framesDrawn = 0;
     Clock::time_point last = Clock::now();
     while (HandleEvents()) {
@@ -117,21 +131,17 @@ int DesktopApp::Run() {
         window_.Present();
         if (done) break;
     }
-    Quit();
-    if (options_.stats) std::fputs(RunReport(timings_).c_str(), stdout);
-    return session_->engine().ErrorCount() == 0 ? 0 : 1;
+    return true;
 }
 
-int DesktopApp::RunScript(const Vexel::Script& script) {
-    Start();
+bool DesktopApp::PlayScript(const Vexel::Script& script) {
     Vexel::WindowManagerScriptWindows windows;
     Vexel::ScriptWindows::Scoped windowsForScript(windows);
     ScriptedFrames frames(*this);
     const Vexel::ScriptPlayer::Result result =
         Vexel::ScriptPlayer(session_->engine(), frames).Play(script, Vexel::SceneName::Main);
-    Quit();
     if (!result.passed) std::fprintf(stderr, "salon: %s\n", result.failure.c_str());
-    return result.passed && session_->engine().ErrorCount() == 0 ? 0 : 1;
+    return result.passed;
 }
 
 bool DesktopApp::HandleEvents() {

@@ -53,7 +53,10 @@ public:
     bool paused() const { return paused_; }
 
 private:
-    int RunScript(const Vexel::Script& script);
+    // The run's frames until quitting or the end of a fixed run; true.
+    bool PlayFrames();
+    // The script's frames; whether every line held (a failure is printed).
+    bool PlayScript(const Vexel::Script& script);
     // The clipboard and quitting, which the game asks of its host.
     void ConnectHost();
     void Handle(const SDL_Event& event);
