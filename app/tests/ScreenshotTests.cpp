@@ -95,6 +95,33 @@ TEST_F(ScreenshotTest, AScriptTakesItsPicturesInTheWindowAndLeavesThePlayersSave
     EXPECT_FALSE(std::filesystem::exists(folder_.path() / "BeautySalon"));
 }
 
+// The settings window and the language list in three device languages: every picture has
+// something drawn, each window looks different in each language, and the two windows differ.
+TEST_F(ScreenshotTest, TheSettingsAndTheLanguageListAreDrawnInTheDevicesLanguage) {
+    std::vector<Picture> settings, languages;
+    for (const char* language : {"en", "zh-Hant", "ru"}) {
+        const auto folder = folder_.path() / language;
+        std::filesystem::create_directory(folder);
+        auto run = apptest::RunSalonIn(folder, {"--data", SALON_TEST_DATA_DIR, "--scenario", "first-chair", "--lang",
+                                                language, "--window", "360x640", "--script",
+                                                SALON_TEST_SCRIPTS_DIR "/settings-pictures.txt"});
+        EXPECT_EQ(run.exitCode, 0) << language << ": " << run.errors;
+        settings.push_back(Load(folder / "settings.png"));
+        languages.push_back(Load(folder / "languages.png"));
+        ASSERT_EQ(settings.back().width, 360) << language;
+        ASSERT_EQ(languages.back().width, 360) << language;
+        EXPECT_GT(DistinctColours(settings.back()), 20u) << language;
+        EXPECT_GT(DistinctColours(languages.back()), 20u) << language;
+        EXPECT_GT(ShareDiffering(settings.back(), languages.back()), 0.01) << language;
+    }
+    for (size_t a = 0; a < settings.size(); ++a) {
+        for (size_t b = a + 1; b < settings.size(); ++b) {
+            EXPECT_GT(ShareDiffering(settings[a], settings[b]), 0.001) << a << " and " << b;
+            EXPECT_GT(ShareDiffering(languages[a], languages[b]), 0.001) << a << " and " << b;
+        }
+    }
+}
+
 TEST_F(ScreenshotTest, AFailedScriptLineEndsTheProgramWithItsMessage) {
     const auto script = folder_.path() / "chair.txt";
     std::ofstream(script) << "# the chair itself takes no taps\ntap Barber/Chair200\nscreenshot never.png\n";
