@@ -48,7 +48,7 @@ std::string UsageText() {
            "  --stats             at exit print frames drawn, mean and 99th-percentile frame time\n"
            "                      (work per frame, without waiting for the display) and peak memory\n"
            "  --help              this text\n"
-           "keys: F11 full screen, Escape back; the mouse is the first touch, the wheel zooms\n";
+           "keys: F11 full screen, Escape back; the mouse is the first touch, the wheel is a pinch\n";
 }
 
 AppOptions ParseAppOptions(int argc, const char* const* argv) {

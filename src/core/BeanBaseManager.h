@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,6 @@ public:
     int32_t LoginTimes();
     void SetLoginTimes(int32_t times);
 
-    // Runs `change` in one preference transaction: its writes reach storage together or not at all.
-    void Atomically(const std::function<void()>& change);
     // Pays `price` (currency type 0 silver, 1 gold, 2 prestige) and, in the same transaction, runs
     // `receive`, which tells whether the player got what was paid for. False, with nothing changed,
     // when the balance is short, the type unknown or nothing was received.
@@ -89,7 +88,12 @@ public:
     // Hairstyles.
     int32_t GetHairLv(int32_t group) const;
     void SetHairLv(int32_t group, int32_t level);
-    std::vector<const HairBean::Hair*> GetUnlockedHair() const;
+    // Every hairstyle record above level 0, in map order, checked as it is walked: a level set
+    // after the call counts.
+    auto GetUnlockedHair() const {
+        return HairBeans | std::views::filter([](const auto& entry) { return entry.second.HairLevel() > 0; }) |
+               std::views::transform([](const auto& entry) { return &entry.second; });
+    }
 
     // Employees.
     int32_t GetEmployeeLv(int32_t group) const;

@@ -87,13 +87,6 @@ void BeanBaseManager::SetHairLv(int32_t group, int32_t level) {
     SaveHairBean();
 }
 
-std::vector<const HairBean::Hair*> BeanBaseManager::GetUnlockedHair() const {
-    std::vector<const HairBean::Hair*> unlocked;
-    for (const auto& [key, bean] : HairBeans)
-        if (bean.HairLevel() > 0) unlocked.push_back(&bean);
-    return unlocked;
-}
-
 EmployeeBean::Employee& BeanBaseManager::NeedEmployee(int32_t group, const std::string& message) {
     EmployeeBean::Employee* bean = employeeBeans.Find(std::to_string(group));
     if (bean == nullptr) throw NotFoundKeyException(message);

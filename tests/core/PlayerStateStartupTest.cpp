@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "core/BeanManager.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
@@ -100,6 +103,26 @@ TEST_F(PlayerStateStartup, LevelsFlagsAndBagAdditionsAnnounceThemselvesAfterThey
                                               "TherapeuticCentre UnlockTherapeuticCentre True / Adorn stored", "Bag 4"}));
     EXPECT_EQ(store.GetString("PerfumeResearchCentre"), "True");
     EXPECT_EQ(beans.GetBagBeanNum(product.Group, product.Level), 5);
+}
+
+// Every earning commits at once (into the write-ahead log); the checkpoint that folds the log into
+// the database file comes on pause and on the timer, not with every coin.
+TEST_F(PlayerStateStartup, EarningsCommitAtOnceAndTheStoreIsCheckpointedOnPauseAndOnATimer) {
+    auto game = Start();
+    const std::filesystem::path log = folder_.path() / (std::string(GameSession::SaveFileName) + "-wal");
+    const auto logBytes = [&log] { return std::filesystem::exists(log) ? std::filesystem::file_size(log) : 0; };
+    game->SetPaused(true);
+    game->SetPaused(false);
+    EXPECT_EQ(logBytes(), 0u);
+    for (int coin = 0; coin < 20; ++coin) BeanManager::Instance()->AddPlayerSilver(10);
+    EXPECT_GT(logBytes(), 0u);
+    EXPECT_EQ(game->engine().preferences()->GetString("PlayerSilver"), "400");
+    double waited = 0;
+    while (logBytes() > 0 && waited <= GameManager::CheckpointSeconds + 1) {
+        game->Step();
+        waited += GameSession::FrameSeconds;
+    }
+    EXPECT_EQ(logBytes(), 0u) << "no checkpoint within " << waited << " s";
 }
 
 }  // namespace

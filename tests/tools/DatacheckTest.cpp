@@ -244,14 +244,20 @@ struct CheckerRun {
     std::string output;
 };
 
-// Writes the tables (or the raw texts) into a fresh data folder and runs the checker on it.
-CheckerRun Check(const Tables& tables, const std::map<std::string, std::string>& raw = {}) {
+// Writes the tables (or the raw texts), and other files by their path in the data, into a fresh
+// data folder and runs the checker on it.
+CheckerRun Check(const Tables& tables, const std::map<std::string, std::string>& raw = {},
+                 const std::map<std::string, std::string>& files = {}) {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("datacheck-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Datas");
     for (const auto& [name, rows] : tables) std::ofstream(root / "Datas" / (name + ".json")) << rows.dump(2);
     for (const auto& [name, text] : raw) std::ofstream(root / "Datas" / (name + ".json")) << text;
+    for (const auto& [path, text] : files) {
+        std::filesystem::create_directories((root / path).parent_path());
+        std::ofstream(root / path) << text;
+    }
     const std::string command = std::string(SALON_DATACHECK_BINARY) + " --data '" + root.string() + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string output;
@@ -332,6 +338,43 @@ TEST(DatacheckTest, EachFaultIsReportedAtItsRowAndField) {
         Tables tables = ValidContent();
         c.spoil(tables);
         const CheckerRun run = Check(tables);
+        EXPECT_EQ(run.exitCode, 1) << c.what;
+        EXPECT_NE(run.output.find(std::string(c.line) + "\n"), std::string::npos) << c.what << ":\n" << run.output;
+    }
+}
+
+// A scene and a template that the game builds as they are.
+const std::map<std::string, std::string> kSoundScenes = {
+    {"Scenes/Main.json", R"({"objects": [{"name": "Room", "components": [{"type": "Tips"}],
+                               "children": [{"name": "Badge", "components": [{"type": "Image"}]}]}]})"},
+    {"Prefabs/UI/Badge.json", R"({"name": "Badge", "components": [{"type": "Image"}]})"},
+};
+
+TEST(DatacheckTest, ScenesAndTemplatesAreBuiltAsTheGameBuildsThem) {
+    EXPECT_EQ(Check(ValidContent(), {}, kSoundScenes).output, "datacheck: ok\n");
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string text;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"unknown field in a scene", "Scenes/Main.json",
+         R"({"objects": [{"name": "Room", "components": [{"type": "Tips", "colour": 1}]}]})",
+         "Scenes/Main.json: object 'Room' component 'Tips': unknown field(s) 'colour'"},
+        {"unknown component type in a scene", "Scenes/Loading.json",
+         R"({"objects": [{"name": "Bar", "children": [{"name": "Fill", "components": [{"type": "Slidr"}]}]}]})",
+         "Scenes/Loading.json: object 'Bar/Fill': unknown component type 'Slidr'"},
+        {"missing picture in a template", "Prefabs/UI/Badge.json",
+         R"({"name": "Badge", "children": [{"name": "Icon", "components": [{"type": "Image", "sprite": "Textures/UI/Nothing"}]}]})",
+         "Prefabs/UI/Badge.json: object 'Badge/Icon' component 'Image': field 'sprite': no resource at 'Textures/UI/Nothing'"},
+        {"template that is no JSON", "Prefabs/Guests/Guest.json", R"({"name": )",
+         "Prefabs/Guests/Guest.json: not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        std::map<std::string, std::string> files = kSoundScenes;
+        files[c.path] = c.text;
+        const CheckerRun run = Check(ValidContent(), {}, files);
         EXPECT_EQ(run.exitCode, 1) << c.what;
         EXPECT_NE(run.output.find(std::string(c.line) + "\n"), std::string::npos) << c.what << ":\n" << run.output;
     }
