@@ -48,6 +48,8 @@ public:
     bool paused() const { return paused_; }
 
 private:
+    // The clipboard and quitting, which the game asks of its host.
+    void ConnectHost();
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void UpdatePause();

@@ -34,8 +34,8 @@ void GameManager::OnCreate() {
     // The order is binding: each step may use what the earlier ones built (the player state reads
     // the tables, the tutorial's fresh-game wipe reloads the player state, and the components
     // attached here use the managers from their first frame on). Steps of managers that do not
-    // exist yet are absent: the window manager (after the task manager) and the badge system
-    // (before the first scene load). The subsystems' parts come from the start-up steps.
+    // exist yet are absent: the badge system (before the first scene load). The subsystems'
+    // parts come from the start-up steps.
     instance_ = this;
     auto& tweens = platform::TweenModule::Of(engine());
     tweens.SetCapacity(200, 800);
@@ -65,7 +65,7 @@ void GameManager::BuildConfiguration() {
     });
 }
 
-void GameManager::OnUpdate() {}
+void GameManager::OnUpdate() { steps_->Update(); }
 
 platform::PreferenceStore& GameManager::PlayerStore() {
     platform::PreferenceStore* store = engine().preferences();

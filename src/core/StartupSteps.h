@@ -20,6 +20,8 @@ public:
     // The managers that follow the task manager, in their binding order. They live until the
     // steps are destroyed with the start-up object.
     virtual void BuildManagers(platform::PreferenceStore& store, SaveCopy& keptSave) {}
+    // Once per frame, from the first frame on (the window manager's back key).
+    virtual void Update() {}
 };
 
 }  // namespace Vexel

@@ -5,6 +5,7 @@
 #include "goals/DataExchangeCenter.h"
 #include "platform/GameObject.h"
 #include "ui/GuideManager.h"
+#include "ui/UIManagers.h"
 
 namespace Vexel {
 
@@ -20,8 +21,13 @@ void GameStartup::AttachComponents(platform::GameObject& startObject) {
 }
 
 void GameStartup::BuildManagers(platform::PreferenceStore& store, SaveCopy& keptSave) {
+    windowManager_ = std::make_unique<UIManagers>();
     achieveManager_ = std::make_unique<AchieveManager>(store, keptSave);
     guideManager_ = std::make_unique<GuideManager>();
+}
+
+void GameStartup::Update() {
+    if (windowManager_) windowManager_->Update();
 }
 
 }  // namespace Vexel

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "platform/Math.h"
@@ -18,6 +19,9 @@ public:
     virtual ~HudLink() = default;
     // One currency icon flies from a world point to its HUD counter in 0.7 s.
     virtual void FlyCurrencyIcon(Currency currency, platform::Vec3 fromWorld) {}
+    // A prize flight: `count` icons of the currency fly from a world point to its counter, with
+    // a rising "+text" label when the text is not empty.
+    virtual void FlyIcon(Currency currency, platform::Vec3 fromWorld, const std::string& text, int count) {}
     // The image at a path under the HUD menu panel ("BottomMenu/HairIcon"), or none.
     virtual platform::GameObject* FindMenuImage(std::string_view path) const { return nullptr; }
 };
