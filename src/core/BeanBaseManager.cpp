@@ -74,6 +74,12 @@ void BeanBaseManager::SaveBean() {
     transaction.Commit();
 }
 
+void BeanBaseManager::Atomically(const std::function<void()>& change) {
+    platform::PreferenceTransaction transaction(store_);
+    change();
+    transaction.Commit();
+}
+
 void BeanBaseManager::SaveSystemCfg() {
     platform::PreferenceTransaction transaction(store_);
     store_.SetInt("Language", language_);

@@ -55,6 +55,8 @@ public:
     int32_t LoginTimes();
     void SetLoginTimes(int32_t times);
 
+    // Runs `change` in one preference transaction: its writes reach storage together or not at all.
+    void Atomically(const std::function<void()>& change);
     // Pays `price` (currency type 0 silver, 1 gold, 2 prestige) and, in the same transaction, runs
     // `receive`, which tells whether the player got what was paid for. False, with nothing changed,
     // when the balance is short, the type unknown or nothing was received.

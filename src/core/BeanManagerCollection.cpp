@@ -26,7 +26,13 @@ std::any RowOrNone(const Row* row) {
     return row == nullptr ? std::any() : std::any(row);
 }
 
-std::string EmployeeMissing(int32_t group) { return "'" + std::to_string(group) + "' is not in employee"; }
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "'" + std::to_string(...) when optimising.
+std::string EmployeeMissing(int32_t group) {
+    std::string text = "'";
+    text += std::to_string(group);
+    text += "' is not in employee";
+    return text;
+}
 
 }  // namespace
 

@@ -65,8 +65,11 @@ TEST_F(PlayerStateOperations, GainsBeyondThirtyTwoBitsCountInFullTowardAchieveme
     const int64_t gain = 5'000'000'000;  // its low 32 bits would read as 705 032 704
     ASSERT_TRUE(beans_.AddPlayerSilver(gain));
     EXPECT_EQ(world_.achievements().GetAchieveBeans().Find("100")->value, INT32_MAX);
-    for (const auto& [id, task] : beans_.GetTodayTaskBean())
-        if (task.TaskType == 5) EXPECT_EQ(task.CurrentValue, INT32_MAX);
+    for (const auto& [id, task] : beans_.GetTodayTaskBean()) {
+        if (task.TaskType == 5) {
+            EXPECT_EQ(task.CurrentValue, INT32_MAX);
+        }
+    }
 }
 
 TEST_F(PlayerStateOperations, PayingAndReceivingReachTheStoreTogetherOrNotAtAll) {
@@ -145,7 +148,7 @@ TEST_F(PlayerStateOperations, TheLastMissingSpiceOfAFormulaMakesThePerfumeKnown)
 
 // The researched hairstyles are read as they are when walked, not when asked for.
 TEST_F(PlayerStateOperations, TheUnlockedHairstylesAreTheLevelsAtTheTimeTheyAreWalked) {
-    const auto unlocked = beans_.GetUnlockedHair();
+    auto unlocked = beans_.GetUnlockedHair();  // a filtered view is walked through a non-const handle
     const auto groups = [&unlocked] {
         std::vector<int32_t> found;
         for (const HairBean::Hair* hair : unlocked) found.push_back(hair->HairGroup);
