@@ -244,10 +244,18 @@ struct CheckerRun {
     std::string output;
 };
 
-// Writes the tables (or the raw texts), and other files by their path in the data, into a fresh
-// data folder and runs the checker on it.
+// Other files of a data folder: path under the folder -> text.
+using Files = std::map<std::string, std::string>;
+
+// The one clip every Sound row of the valid content names, declared and with its phrase.
+Files ValidSounds() {
+    return {{"Sounds/clips.json", R"({"Sounds/clip": 0.5})"},
+            {"Sounds/clip.phrase.json", R"({"tempo": 120, "length": 0.5, "parts": [{"notes": [[0, 1, 60, 100]]}]})"}};
+}
+
+// Writes the tables (or the raw texts) and the files into a fresh data folder and runs the checker on it.
 CheckerRun Check(const Tables& tables, const std::map<std::string, std::string>& raw = {},
-                 const std::map<std::string, std::string>& files = {}) {
+                 const Files& files = ValidSounds()) {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("datacheck-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
@@ -343,15 +351,17 @@ TEST(DatacheckTest, EachFaultIsReportedAtItsRowAndField) {
     }
 }
 
-// A scene and a template that the game builds as they are.
-const std::map<std::string, std::string> kSoundScenes = {
-    {"Scenes/Main.json", R"({"objects": [{"name": "Room", "components": [{"type": "Tips"}],
-                               "children": [{"name": "Badge", "components": [{"type": "Image"}]}]}]})"},
-    {"Prefabs/UI/Badge.json", R"({"name": "Badge", "components": [{"type": "Image"}]})"},
-};
+// The valid content's sounds, with a scene and a template that the game builds as they are.
+Files SoundScenes() {
+    Files files = ValidSounds();
+    files["Scenes/Main.json"] = R"({"objects": [{"name": "Room", "components": [{"type": "Tips"}],
+                                  "children": [{"name": "Badge", "components": [{"type": "Image"}]}]}]})";
+    files["Prefabs/UI/Badge.json"] = R"({"name": "Badge", "components": [{"type": "Image"}]})";
+    return files;
+}
 
 TEST(DatacheckTest, ScenesAndTemplatesAreBuiltAsTheGameBuildsThem) {
-    EXPECT_EQ(Check(ValidContent(), {}, kSoundScenes).output, "datacheck: ok\n");
+    EXPECT_EQ(Check(ValidContent(), {}, SoundScenes()).output, "datacheck: ok\n");
     struct Case {
         const char* what;
         std::string path;
@@ -372,7 +382,7 @@ TEST(DatacheckTest, ScenesAndTemplatesAreBuiltAsTheGameBuildsThem) {
          "Prefabs/Guests/Guest.json: not valid JSON"},
     };
     for (const Case& c : cases) {
-        std::map<std::string, std::string> files = kSoundScenes;
+        Files files = SoundScenes();
         files[c.path] = c.text;
         const CheckerRun run = Check(ValidContent(), {}, files);
         EXPECT_EQ(run.exitCode, 1) << c.what;
@@ -392,6 +402,39 @@ TEST(DatacheckTest, TablesThatDoNotLoadAreReportedAndTheRestStillChecked) {
                              "Sachet row 0 field Level: text \"1x\" is not a whole number",
                              "Adorn row 0 field Name: text key \"key_missing\" has no Language row"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << " in:\n" << run.output;
+}
+
+TEST(DatacheckTest, EverySoundNeedsAPhraseAsLongAsItsDeclaredClip) {
+    struct Case {
+        const char* what;
+        std::function<void(Files&)> spoil;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"no phrase", [](Files& f) { f.erase("Sounds/clip.phrase.json"); },
+         "Sounds/clips.json row - field -: Sounds/clip has no phrase Sounds/clip.phrase.json"},
+        {"phrase of another length",
+         [](Files& f) { f["Sounds/clip.phrase.json"] = R"({"tempo": 120, "length": 0.8, "parts": [{"notes": [[0, 1, 60, 100]]}]})"; },
+         "Sounds/clips.json row - field -: Sounds/clip is declared 0.500000 s long but its phrase lasts 0.800000 s"},
+        {"phrase that does not render",
+         [](Files& f) { f["Sounds/clip.phrase.json"] = R"({"tempo": 120, "length": 0.5, "parts": []})"; },
+         "Sounds/clip.phrase.json: phrase needs a list of parts"},
+        {"clip of the table not declared", [](Files& f) { f["Sounds/clips.json"] = "{}"; },
+         "Sound row 0 field Path: Sounds/clip is not declared in Sounds/clips.json"},
+        {"declared clip without a phrase", [](Files& f) { f["Sounds/clips.json"] = R"({"Sounds/clip": 0.5, "Sounds/Other": 1})"; },
+         "Sounds/clips.json row - field -: Sounds/Other has no phrase Sounds/Other.phrase.json"},
+        {"declared clip out of the data", [](Files& f) { f["Sounds/clips.json"] = R"({"Sounds/clip": 0.5, "../x": 1})"; },
+         "Sounds/clips.json row - field -: ../x leaves the data folder"},
+        {"no manifest", [](Files& f) { f.erase("Sounds/clips.json"); },
+         "Sounds/clips.json row - field -: the sound manifest is missing"},
+    };
+    for (const Case& c : cases) {
+        Files files = ValidSounds();
+        c.spoil(files);
+        const CheckerRun run = Check(ValidContent(), {}, files);
+        EXPECT_EQ(run.exitCode, 1) << c.what;
+        EXPECT_NE(run.output.find(c.line), std::string::npos) << c.what << ":\n" << run.output;
+    }
 }
 
 }  // namespace

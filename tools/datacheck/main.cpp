@@ -1,14 +1,15 @@
 // datacheck --data DIR: reads every table of DIR/Datas through the game's own row types and checks
-// what the game needs of their contents, then builds every scene and template through the game's
-// own loader. Prints one line per problem, "<Table> row <n> field <Field>: <problem>" (rows
-// counted from 0 in file order, "-" for the whole table) or "<file>: object '<path>': <problem>",
-// and exits 1 when there is any.
+// what the game needs of their contents and that every sound has its phrase, then builds every
+// scene and template through the game's own loader. Prints one line per problem, "<Table> row <n>
+// field <Field>: <problem>" (rows counted from 0 in file order, "-" for the whole table) or
+// "<file>: object '<path>': <problem>", and exits 1 when there is any.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "CheckList.h"
 #include "SceneFiles.h"
+#include "SoundPhraseCheck.h"
 #include "Tables.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
             // A table the check reads did not load; that is reported already.
         }
     }
+    CheckSoundPhrases(data, tables, problems);
     CheckSceneFiles(data, problems);
     for (const Problem& problem : problems) std::printf("%s\n", problem.Line().c_str());
     if (!problems.empty()) return 1;
