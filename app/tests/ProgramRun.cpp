@@ -29,9 +29,11 @@ std::string ReadAll(const std::filesystem::path& file) {
 
 }  // namespace
 
-ProgramResult RunSalon(const std::vector<std::string>& arguments) {
+ProgramResult RunSalon(const std::vector<std::string>& arguments, bool fileModesHold) {
     testsupport::TempDir capture;
     std::string command = Quoted(SALON_BINARY);
+    // Root passes over file modes through these two capabilities alone.
+    if (fileModesHold && geteuid() == 0) command = "setpriv --bounding-set -dac_override,-dac_read_search " + command;
     for (const auto& argument : arguments) command += " " + Quoted(argument);
     command += " >" + Quoted((capture.path() / "out").string()) + " 2>" + Quoted((capture.path() / "err").string());
     const int status = std::system(command.c_str());

@@ -10,7 +10,8 @@ struct ProgramResult {
     std::string errors;  // standard error
 };
 
-// Runs the desktop program with the arguments and waits for it.
-ProgramResult RunSalon(const std::vector<std::string>& arguments);
+// Runs the desktop program with the arguments and waits for it. `fileModesHold`: even when the
+// tests run as root, the program may not write where file modes forbid it.
+ProgramResult RunSalon(const std::vector<std::string>& arguments, bool fileModesHold = false);
 
 }  // namespace apptest

@@ -1,9 +1,11 @@
 #include "platform/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/JsonParse.h"
 
 namespace platform {
 namespace {
@@ -19,9 +21,17 @@ std::string ShortName(std::string_view path) {
     auto slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
+
+bool Inside(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    auto [stop, unused] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+    return stop == folder.end();
+}
 }  // namespace
 
-Resources::Resources(std::filesystem::path dataRoot) : root_(std::move(dataRoot)) { LoadManifests(); }
+Resources::Resources(std::filesystem::path dataRoot)
+    : root_(std::move(dataRoot)), realRoot_(std::filesystem::weakly_canonical(std::filesystem::absolute(root_))) {
+    LoadManifests();
+}
 
 bool Resources::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
@@ -45,7 +55,14 @@ std::optional<std::filesystem::path> Resources::FindFile(std::string_view path,
     for (auto extension : extensions) {
         std::filesystem::path file = root_ / (std::string(path) + std::string(extension));
         std::error_code error;
-        if (std::filesystem::is_regular_file(file, error)) return file;
+        if (!std::filesystem::is_regular_file(file, error)) continue;
+        // A link inside the data folder may point anywhere: only what it leads to counts.
+        const std::filesystem::path real = std::filesystem::canonical(file, error);
+        if (error || !Inside(real, realRoot_)) {
+            Log::Warning("resource " + std::string(path) + " leads outside the data folder; it is not read");
+            return std::nullopt;
+        }
+        return file;
     }
     return std::nullopt;
 }
@@ -56,7 +73,7 @@ void Resources::LoadManifests() {
         if (!file) return;
         auto text = ReadFile(*file);
         try {
-            auto json = nlohmann::json::parse(*text);
+            auto json = ParseJson(*text);
             for (auto& [key, value] : json.items()) add(key, value);
         } catch (const std::exception& error) {
             Log::Error("resource manifest " + file->string() + " cannot be read: " + error.what());
@@ -85,7 +102,7 @@ std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) const
     prefab->path = std::string(path);
     prefab->file = file->string();
     try {
-        prefab->root = nlohmann::json::parse(*ReadFile(*file));
+        prefab->root = ParseJson(*ReadFile(*file));
     } catch (const nlohmann::json::parse_error& error) {
         Log::Error("template " + prefab->file + " is not valid JSON: " + error.what());
         return nullptr;

@@ -62,6 +62,8 @@ private:
     void LoadManifests();
 
     std::filesystem::path root_;
+    // The data folder with every link resolved: what a file's real path must lie in.
+    std::filesystem::path realRoot_;
     // Declared art and sound: path -> entry, from "Textures/sprites.json" and "Sounds/clips.json".
     std::map<std::string, Vec2, std::less<>> declaredSprites_;
     std::map<std::string, double, std::less<>> declaredClips_;

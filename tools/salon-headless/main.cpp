@@ -18,6 +18,7 @@
 #include "core/BeanManager.h"
 #include "core/GameSession.h"
 #include "platform/DateTime.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -114,6 +115,17 @@ Options Parse(int argc, char** argv) {
     return options;
 }
 
+// A tap the autoplay makes runs outside the engine's guard of component calls; a failure in it is
+// logged like one of those, and the run goes on.
+template <class Tap>
+void Guarded(Tap tap) {
+    try {
+        tap();
+    } catch (const std::exception& error) {
+        platform::Log::Error(std::string("autoplay tap failed: ") + error.what());
+    }
+}
+
 std::filesystem::path TemporarySaveFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "salon-headless-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
@@ -140,17 +152,17 @@ int main(int argc, char** argv) {
     try {
         if (options.scenario) session.presetKeys = Scenario::Load(*options.scenario, Scenario::DefaultFolder());
         gameSession = std::make_unique<Vexel::GameSession>(std::move(session));
+        gameSession->Start();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "salon-headless: %s\n", error.what());
         return 1;
     }
     Vexel::GameSession& game = *gameSession;
-    game.Start();
     Autoplay player;
     long frames = 0;
     for (; frames < options.frames; ++frames) {
         game.Step(options.dt);
-        if (options.autoplay) player.Play(game.engine());
+        if (options.autoplay) Guarded([&] { player.Play(game.engine()); });
     }
 
     nlohmann::ordered_json report;
