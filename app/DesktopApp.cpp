@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/LanguageCodes.h"
 #include "platform/Log.h"
+#include "platform/services/PlatformServices.h"
 
 namespace desktop {
 namespace {
@@ -55,11 +56,22 @@ DesktopApp::DesktopApp(const AppOptions& options)
     std::unique_ptr<platform::AudioBackend> backend = MixerAudio::Open();
     mixer_ = dynamic_cast<MixerAudio*>(backend.get());
     platform::AudioSystem::Of(session_->engine()).SetBackend(std::move(backend));
+    ConnectHost();
     UpdateScreenSize();
     SDL_StartTextInput();
 }
 
 DesktopApp::~DesktopApp() { Quit(); }
+
+void DesktopApp::ConnectHost() {
+    auto& host = platform::PlatformServices::Of(session_->engine());
+    host.SetHostCall([](std::string_view method, std::string_view argument) {
+        if (method != "copyTextToClipboard") return false;
+        return SDL_SetClipboardText(std::string(argument).c_str()) == 0;
+    });
+    // The window closes at the end of this frame, through the same final save as closing it.
+    host.SetQuit([this] { quitAsked_ = true; });
+}
 
 void DesktopApp::Start() {
     session_->Start();

@@ -8,7 +8,7 @@
 #include "SdlLibraries.h"
 #include "Window.h"
 #include "audio/MixerAudio.h"
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 #include "platform/FramePacer.h"
 #include "platform/FrameTimings.h"
 #include "render/SceneRenderer.h"
@@ -48,6 +48,8 @@ public:
     bool paused() const { return paused_; }
 
 private:
+    // The clipboard and quitting, which the game asks of its host.
+    void ConnectHost();
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void UpdatePause();

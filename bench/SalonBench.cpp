@@ -11,11 +11,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 #include "platform/Log.h"
 #include "salon/GameContext.h"
 #include "salon/TouristsManager.h"
-#include "salon/links/StaffLink.h"
+#include "core/links/StaffLink.h"
 #include "world/CoinThrower.h"
 #include "world/DropCoin.h"
 

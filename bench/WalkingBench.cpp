@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/StandardModules.h"

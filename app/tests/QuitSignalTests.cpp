@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 #include "support/TempDir.h"
 
 extern char** environ;

@@ -1,7 +1,7 @@
 // The wallet, the tip-desk values and paying for something in one step.
 #include "core/BeanBaseManager.h"
 #include "core/Saturating.h"
-#include "goals/AchieveManager.h"
+#include "core/links/AchievementLink.h"
 
 namespace Vexel {
 
@@ -21,10 +21,10 @@ bool BeanBaseManager::AddAmount(Bean id, int64_t amount) {
                     id == Bean::PlayerPrestige ? next : Currency.PlayerPrestige(),
                     id == Bean::PlayerSilver ? next : Currency.PlayerSilver());
         if (amount > 0 && id == Bean::PlayerSilver) {
-            AchieveManager::UpdateAchieve("100", amount);
+            AchievementLink::Get().UpdateAchieve("100", amount);
             AddDailyTaskFinishValue(5, amount, -1);
         }
-        if (amount > 0 && id == Bean::PlayerPrestige) AchieveManager::UpdateAchieve("200", amount);
+        if (amount > 0 && id == Bean::PlayerPrestige) AchievementLink::Get().UpdateAchieve("200", amount);
         transaction.Commit();
     }
     if (id == Bean::PlayerGold) Currency.SetPlayerGold(next);

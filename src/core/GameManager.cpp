@@ -8,22 +8,21 @@
 #include "core/SceneName.h"
 #include "core/ScenesManager.h"
 #include "core/SoundManager.h"
+#include "core/StartupSteps.h"
 #include "core/TaskManager.h"
 #include "core/TextParse.h"
 #include "core/Utils.h"
-#include "goals/AchieveManager.h"
-#include "goals/DataExchangeCenter.h"
 #include "platform/Engine.h"
 #include "platform/FieldReader.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/tween/TweenModule.h"
-#include "ui/GuideManager.h"
 
 namespace Vexel {
 
-GameManager::GameManager() = default;
+GameManager::GameManager(std::unique_ptr<StartupSteps> steps)
+    : steps_(steps ? std::move(steps) : std::make_unique<StartupSteps>()) {}
 GameManager::~GameManager() = default;
 
 void GameManager::LoadFields(platform::FieldReader& fields) {
@@ -35,23 +34,22 @@ void GameManager::OnCreate() {
     // The order is binding: each step may use what the earlier ones built (the player state reads
     // the tables, the tutorial's fresh-game wipe reloads the player state, and the components
     // attached here use the managers from their first frame on). Steps of managers that do not
-    // exist yet are absent: the window manager (after the task manager) and the badge system
-    // (before the first scene load).
+    // exist yet are absent: the badge system (before the first scene load). The subsystems'
+    // parts come from the start-up steps.
     instance_ = this;
     auto& tweens = platform::TweenModule::Of(engine());
     tweens.SetCapacity(200, 800);
     tweens.SetDefaultRecycle(true);
     OnMessage("OnDebug", [this](const std::any& argument) { OnDebug(std::any_cast<std::string>(argument)); });
     gameObject().AddComponent<SDK>();
-    dataCenter_ = &gameObject().AddComponent<DataExchangeCenter>();
+    steps_->AttachComponents(gameObject());
     engine().DontDestroyOnLoad(gameObject());
     BuildConfiguration();
     beanManager_ = std::make_unique<BeanManager>(PlayerStore());
     ScenesManager::Build();
     SoundManager::Build(gameObject());
     TaskManager::Build();
-    achieveManager_ = std::make_unique<AchieveManager>(PlayerStore(), beanManager_->KeptSave());
-    guideManager_ = std::make_unique<GuideManager>();
+    steps_->BuildManagers(PlayerStore(), beanManager_->KeptSave());
     ScenesManager::Instance()->LoadScene(Utils::GetNameFromEnum(SceneName::Main).value());
 }
 
@@ -66,7 +64,7 @@ void GameManager::BuildConfiguration() {
     });
 }
 
-void GameManager::OnUpdate() {}
+void GameManager::OnUpdate() { steps_->Update(); }
 
 platform::PreferenceStore& GameManager::PlayerStore() {
     platform::PreferenceStore* store = engine().preferences();

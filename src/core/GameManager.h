@@ -14,14 +14,14 @@
 namespace Vexel {
 
 class DataExchangeCenter;
-class AchieveManager;
 class BeanManager;
 class DataManager;
-class GuideManager;
+class StartupSteps;
 
 // The start-up component on the one object of the scene "Start": builds every manager in a
-// fixed order, keeps its object for the whole run, owns the debug flag and the three game-wide
-// events, forwards frames to the window manager and saves on pause and at the end.
+// fixed order (those of the subsystems through the steps it is given), keeps its object for the
+// whole run, owns the debug flag and the three game-wide events, forwards frames to the window
+// manager and saves on pause and at the end.
 class GameManager : public platform::Component {
 public:
     using DataNotify = platform::Event<Notify, const NotifyBody*>;
@@ -30,6 +30,8 @@ public:
 
     static GameManager* Instance() { return instance_; }
     static DataExchangeCenter* DataCenter() { return dataCenter_; }
+    // The start-up steps publish the reaction table they attach.
+    static void SetDataCenter(DataExchangeCenter* center) { dataCenter_ = center; }
 
     bool IsDebug = false;
     std::vector<std::shared_ptr<const platform::Sprite>> Hair;
@@ -52,7 +54,8 @@ public:
     void OnPause(bool paused) override;
     void OnDestroy() override;
 
-    GameManager();
+    // Without steps only core is built.
+    explicit GameManager(std::unique_ptr<StartupSteps> steps = nullptr);
     ~GameManager() override;
 
 private:
@@ -61,8 +64,7 @@ private:
 
     std::unique_ptr<DataManager> dataManager_;
     std::unique_ptr<BeanManager> beanManager_;
-    std::unique_ptr<AchieveManager> achieveManager_;
-    std::unique_ptr<GuideManager> guideManager_;
+    std::unique_ptr<StartupSteps> steps_;
 
     static inline GameManager* instance_ = nullptr;
     static inline DataExchangeCenter* dataCenter_ = nullptr;

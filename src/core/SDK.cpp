@@ -5,7 +5,7 @@
 #include "core/Tools.h"
 #include "platform/Engine.h"
 #include "platform/services/PlatformServices.h"
-#include "ui/Tips.h"
+#include "core/links/ToastLink.h"
 
 namespace Vexel {
 namespace {
@@ -50,7 +50,7 @@ bool SDK::IsRewardAdLoaded() const {
 void SDK::TryRewardAd(const std::string& placement, Callback start, Callback complete, Callback cancel,
                       Callback error) {
     if (!IsRewardAdLoaded()) {
-        Tips::ShowTips("The ad is not ready, please try again later");
+        ToastLink::Get().ShowTips("The ad is not ready, please try again later");
         return;
     }
     if (start) start();

@@ -22,10 +22,12 @@ AchieveManager::AchieveManager(platform::PreferenceStore& store, SaveCopy& copy)
     instance_ = this;
     InitData();
     LoadBean();
+    AchievementLink::Install(&storeFeed_);
 }
 
 AchieveManager::~AchieveManager() {
     if (instance_ == this) instance_ = nullptr;
+    if (&AchievementLink::Get() == &storeFeed_) AchievementLink::Install(nullptr);
 }
 
 void AchieveManager::InitData() {

@@ -6,6 +6,7 @@
 #include "core/OrderedMap.h"
 #include "core/SaveCopy.h"
 #include "core/SaveReader.h"
+#include "core/links/AchievementLink.h"
 #include "goals/AchieveBean.h"
 #include "goals/AchieveData.h"
 #include "platform/PreferenceStore.h"
@@ -67,8 +68,15 @@ private:
     size_t ShownTier(const std::string& group) const;
     bool Claimable(const AchieveData& data, const AchieveBean& bean) const;
 
+    // Lets the player-state store count silver and prestige into the book while it exists.
+    class StoreFeed : public AchievementLink {
+    public:
+        void UpdateAchieve(const std::string& group, int64_t value) override { AchieveManager::UpdateAchieve(group, value); }
+    };
+
     static inline AchieveManager* instance_ = nullptr;
 
+    StoreFeed storeFeed_;
     platform::PreferenceStore& store_;
     SaveReader reader_;
 };

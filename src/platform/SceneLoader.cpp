@@ -1,5 +1,6 @@
 #include "platform/SceneLoader.h"
 
+#include <algorithm>
 #include <set>
 
 #include "platform/Engine.h"
@@ -20,6 +21,7 @@ std::string Join(const std::vector<std::string>& items) {
 
 GameObject& SceneLoader::BuildObject(const nlohmann::json& data, GameObject* parent, const std::string& file,
                                      std::vector<PendingFields>& pending) {
+    if (data.is_object() && data.contains("template")) return PlaceTemplate(data, parent, file, pending);
     if (!data.is_object() || !data.contains("name") || !data["name"].is_string()) {
         throw SceneDataError(file + ": every object needs a \"name\" text" +
                              (parent ? " (under '" + parent->Path() + "')" : std::string()));
@@ -32,6 +34,40 @@ GameObject& SceneLoader::BuildObject(const nlohmann::json& data, GameObject* par
         throw;
     }
     return object;
+}
+
+GameObject& SceneLoader::PlaceTemplate(const nlohmann::json& data, GameObject* parent, const std::string& file,
+                                       std::vector<PendingFields>& pending) {
+    const std::string where = file + ": template placed" + (parent ? " under '" + parent->Path() + "'" : std::string());
+    for (auto& [key, value] : data.items()) {
+        if (key != "template" && key != "active") throw SceneDataError(where + ": unknown key '" + key + "'");
+    }
+    if (!data["template"].is_string()) throw SceneDataError(where + ": \"template\" must be a path text");
+    const auto& path = data["template"].get_ref<const std::string&>();
+    auto prefab = engine_.resources().LoadPrefab(path);
+    if (!prefab) throw SceneDataError(where + ": no template '" + path + "'");
+    if (placing_.size() >= MaxTemplateDepth || std::ranges::find(placing_, path) != placing_.end()) {
+        throw SceneDataError(where + ": template '" + path + "' places itself");
+    }
+    placing_.push_back(path);
+    const size_t firstPending = pending.size();
+    GameObject* object = nullptr;
+    try {
+        object = &BuildObject(prefab->root, parent, prefab->file, pending);
+    } catch (...) {
+        placing_.pop_back();
+        throw;
+    }
+    placing_.pop_back();
+    // References inside the template start at its own root, as when it is instantiated alone.
+    for (size_t i = firstPending; i < pending.size(); ++i) {
+        if (!pending[i].templateRoot) pending[i].templateRoot = object;
+    }
+    if (data.contains("active")) {
+        if (!data["active"].is_boolean()) throw SceneDataError(where + ": \"active\" must be true or false");
+        object->SetActive(data["active"].get<bool>());
+    }
+    return *object;
 }
 
 void SceneLoader::BuildInto(GameObject& object, const nlohmann::json& data, const std::string& file,
@@ -93,17 +129,19 @@ void SceneLoader::BuildInto(GameObject& object, const nlohmann::json& data, cons
 }
 
 void SceneLoader::LoadAllFields(const std::vector<GameObject*>& tops, std::vector<PendingFields>& pending) {
-    auto resolve = [&tops](std::string_view path) -> GameObject* {
-        const size_t slash = path.find('/');
-        const std::string_view first = path.substr(0, slash);
-        for (GameObject* top : tops) {
-            if (top->name() == first) {
-                return slash == std::string_view::npos ? top : top->FindChild(path.substr(slash + 1));
-            }
-        }
-        return nullptr;
-    };
     for (auto& p : pending) {
+        auto resolve = [&tops, root = p.templateRoot](std::string_view path) -> GameObject* {
+            const size_t slash = path.find('/');
+            const std::string_view first = path.substr(0, slash);
+            auto below = [&](GameObject* top) {
+                return slash == std::string_view::npos ? top : top->FindChild(path.substr(slash + 1));
+            };
+            if (root && root->name() == first) return below(root);
+            for (GameObject* top : tops) {
+                if (top->name() == first) return below(top);
+            }
+            return nullptr;
+        };
         FieldReader reader(*p.fields, engine_.resources(), resolve, p.where);
         try {
             p.component->LoadFields(reader);

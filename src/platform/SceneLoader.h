@@ -16,7 +16,9 @@ class GameObject;
 //     "position": [x, y, z], "scale": [x, y, z], "rotation": degrees,   (or a transform kind: "rect": {...})
 //     "components": [ { "type": "SceneLoading", <fields> } ],
 //     "children": [ ... ] }
-// A scene file is { "objects": [ <object>, ... ] }; a template file is one object.
+// A scene file is { "objects": [ <object>, ... ] }; a template file is one object. In place of an
+// object, { "template": "Prefabs/UI/Windows/DialogPanel" } (optionally with "active") builds that
+// template there, as part of the same tree.
 // References to other objects are slash paths whose first segment names a top object of the same
 // scene or the template's root. All fields are read before any lifecycle call.
 class SceneLoader {
@@ -31,15 +33,23 @@ private:
         Component* component;
         const nlohmann::json* fields;
         std::string where;
+        // The root of the placed template the component belongs to, if any.
+        GameObject* templateRoot = nullptr;
     };
 
     GameObject& BuildObject(const nlohmann::json& data, GameObject* parent, const std::string& file,
                             std::vector<PendingFields>& pending);
+    GameObject& PlaceTemplate(const nlohmann::json& data, GameObject* parent, const std::string& file,
+                              std::vector<PendingFields>& pending);
     void BuildInto(GameObject& object, const nlohmann::json& data, const std::string& file,
                    std::vector<PendingFields>& pending);
     void LoadAllFields(const std::vector<GameObject*>& tops, std::vector<PendingFields>& pending);
 
+    static constexpr size_t MaxTemplateDepth = 8;
+
     Engine& engine_;
+    // Templates being placed, outermost first (a template may not place itself).
+    std::vector<std::string> placing_;
 };
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 #include "platform/GameObject.h"
 #include "salon/GameContext.h"
 #include "salon/TouristsManager.h"
-#include "salon/links/FingerMarker.h"
+#include "core/links/FingerMarker.h"
 
 namespace Vexel {
 

@@ -4,7 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
-#include "ui/FingerStyle.h"
+#include "core/links/FingerStyle.h"
 
 namespace platform {
 class GameObject;

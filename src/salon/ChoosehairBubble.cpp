@@ -11,9 +11,9 @@
 #include "salon/Tourist.h"
 #include "salon/TouristsManager.h"
 #include "core/SDK.h"
-#include "salon/links/FingerMarker.h"
-#include "salon/links/StaffLink.h"
-#include "salon/links/TutorialLink.h"
+#include "core/links/FingerMarker.h"
+#include "core/links/StaffLink.h"
+#include "core/links/TutorialLink.h"
 #include "ui/GuideManager.h"
 
 namespace Vexel {

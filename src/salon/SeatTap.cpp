@@ -3,11 +3,11 @@
 #include "core/BeanManager.h"
 #include "core/DataManager.h"
 #include "platform/Log.h"
-#include "salon/links/CameraLink.h"
+#include "core/links/CameraLink.h"
 #include "core/Tools.h"
 #include "core/SoundManager.h"
-#include "salon/links/TutorialLink.h"
-#include "salon/links/WindowsLink.h"
+#include "core/links/TutorialLink.h"
+#include "core/links/WindowsLink.h"
 #include "ui/GuideManager.h"
 
 namespace Vexel {

@@ -14,8 +14,8 @@
 #include "platform/Transform.h"
 #include "salon/GameContext.h"
 #include "salon/Tourist.h"
-#include "salon/links/GarbageLink.h"
-#include "salon/links/WindowsLink.h"
+#include "core/links/GarbageLink.h"
+#include "core/links/WindowsLink.h"
 #include "ui/GuideManager.h"
 #include "world/WatchArea.h"
 

@@ -9,7 +9,7 @@
 #include "platform/Math.h"
 #include "platform/Resources.h"
 #include "platform/Routine.h"
-#include "salon/links/HudLink.h"
+#include "core/links/HudLink.h"
 
 namespace platform {
 class Transform;

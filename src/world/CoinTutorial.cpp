@@ -2,8 +2,8 @@
 
 #include "platform/Transform.h"
 #include "core/SDK.h"
-#include "salon/links/HudLink.h"
-#include "salon/links/TutorialLink.h"
+#include "core/links/HudLink.h"
+#include "core/links/TutorialLink.h"
 #include "ui/GuideManager.h"
 #include "world/DropCoin.h"
 

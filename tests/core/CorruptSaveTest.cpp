@@ -11,7 +11,7 @@
 
 #include "core/BeanManager.h"
 #include "core/GameManager.h"
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 #include "platform/Log.h"
 #include "support/LateGameSave.h"
 #include "support/PlayerStateWorld.h"

@@ -11,7 +11,7 @@
 #include "core/BeanManager.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 #include "goals/AchieveManager.h"
 #include "support/PlayerStateWorld.h"
 #include "ui/GuideManager.h"

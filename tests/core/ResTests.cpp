@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/DataManager.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "core/GameManager.h"
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 #include "core/Res.h"
 #include "support/EngineFixture.h"
 #include "support/PackagedGame.h"

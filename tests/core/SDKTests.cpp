@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 #include "core/SDK.h"
 #include "core/SoundManager.h"
 #include "platform/services/PlatformServices.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/BeanManager.h"
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 #include "core/SaveUnwritable.h"
 #include "platform/Log.h"
 #include "platform/SqlitePreferenceStore.h"

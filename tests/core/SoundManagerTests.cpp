@@ -2,7 +2,7 @@
 
 #include "core/BeanBaseManager.h"
 #include "core/GameManager.h"
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 #include "core/Res.h"
 #include "core/SoundManager.h"
 #include "platform/Log.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 #include "core/ScenesManager.h"
 #include "goals/DataExchangeCenter.h"
 #include "platform/Log.h"

@@ -163,4 +163,41 @@ TEST_F(SceneDataTest, TemplatesInstantiateUnderAParentAndMayReferToTheirOwnParts
     EXPECT_EQ(engine().Instantiate("Prefabs/UI/Missing", &list), nullptr);
 }
 
+TEST_F(SceneDataTest, AScenePlacesTemplatesWhoseReferencesStartAtTheirOwnRoot) {
+    WriteData("Prefabs/UI/Cell.json", R"({"name": "Cell", "children": [{"name": "Icon"}],
+        "components": [{"type": "Linked", "target": "Cell/Icon", "peer": "Cell"}]})");
+    WriteData("Prefabs/UI/Row.json", R"({"name": "Row", "children": [{"template": "Prefabs/UI/Cell"}],
+        "components": [{"type": "Linked", "target": "Row/Cell/Icon"}]})");
+    ASSERT_EQ(LoadAndCollectError(R"({"objects": [
+        {"name": "List", "children": [{"template": "Prefabs/UI/Row"}, {"template": "Prefabs/UI/Cell", "active": false}]},
+        {"name": "Pointer", "components": [{"type": "Linked", "target": "List/Row/Cell"}]}]})"),
+              "");
+    GameObject& list = *engine().FindByName("List");
+    ASSERT_EQ(list.children().size(), 2u);
+    GameObject& row = *list.children()[0];
+    GameObject& loose = *list.children()[1];
+    EXPECT_EQ(row.GetComponent<Linked>()->target.Get(), row.FindChild("Cell/Icon"));
+    EXPECT_EQ(row.FindChild("Cell")->GetComponent<Linked>()->target.Get(), row.FindChild("Cell/Icon"));
+    EXPECT_EQ(loose.GetComponent<Linked>()->target.Get(), loose.FindChild("Icon"));
+    EXPECT_EQ(loose.GetComponent<Linked>()->peer.Get(), loose.GetComponent<Linked>());
+    EXPECT_FALSE(loose.activeSelf());
+    EXPECT_EQ(engine().FindByName("Pointer")->GetComponent<Linked>()->target.Get(), row.FindChild("Cell"));
+}
+
+TEST_F(SceneDataTest, ATemplatePlacementThatCannotBeBuiltNamesTheProblemAndBuildsNothing) {
+    WriteData("Prefabs/UI/Loop.json", R"({"name": "Loop", "children": [{"template": "Prefabs/UI/Loop"}]})");
+    WriteData("Prefabs/UI/Fine.json", R"({"name": "Fine"})");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"objects": [{"template": "Prefabs/UI/Missing"}]})", "no template 'Prefabs/UI/Missing'"},
+        {R"({"objects": [{"template": "Prefabs/UI/Loop"}]})", "places itself"},
+        {R"({"objects": [{"template": "Prefabs/UI/Fine", "name": "Other"}]})", "unknown key 'name'"},
+        {R"({"objects": [{"template": 3}]})", "must be a path text"},
+    };
+    for (auto [text, expected] : cases) {
+        std::string error = LoadAndCollectError(text);
+        EXPECT_NE(error.find(expected), std::string::npos) << error;
+        EXPECT_TRUE(engine().Roots().empty()) << text;
+    }
+}
+
 }  // namespace

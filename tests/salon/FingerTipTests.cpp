@@ -7,8 +7,8 @@
 #include "salon/ChoosehairBubble.h"
 #include "salon/HaircutServer.h"
 #include "salon/Service.h"
-#include "salon/links/FingerMarker.h"
-#include "salon/links/WindowsLink.h"
+#include "core/links/FingerMarker.h"
+#include "core/links/WindowsLink.h"
 #include "support/SalonWorld.h"
 
 using namespace Vexel;

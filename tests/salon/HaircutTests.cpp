@@ -8,7 +8,7 @@
 #include "salon/HaircutServer.h"
 #include "salon/Service.h"
 #include "salon/Tourist.h"
-#include "salon/links/StaffLink.h"
+#include "core/links/StaffLink.h"
 #include "support/SalonWorld.h"
 
 using namespace Vexel;

@@ -6,7 +6,7 @@
 #include "salon/GameContext.h"
 #include "salon/Server.h"
 #include "salon/Tourist.h"
-#include "salon/links/GarbageLink.h"
+#include "core/links/GarbageLink.h"
 #include "support/SalonWorld.h"
 #include "world/WatchArea.h"
 

@@ -6,8 +6,8 @@
 #include "platform/Log.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "salon/SpineService.h"
-#include "salon/links/TutorialLink.h"
-#include "salon/links/WindowsLink.h"
+#include "core/links/TutorialLink.h"
+#include "core/links/WindowsLink.h"
 #include "support/SalonWorld.h"
 #include "world/DummyService.h"
 

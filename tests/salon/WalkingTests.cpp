@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "platform/nav/NavGraph.h"
 #include "platform/nav/PathService.h"
 #include "salon/AbstractCharacter.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 
 namespace testsupport {
 

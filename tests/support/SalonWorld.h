@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/BeanManager.h"
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "salon/GameContext.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/BeanBaseManager.h"
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
-#include "salon/links/HudLink.h"
+#include "core/links/HudLink.h"
 #include "support/SalonWorld.h"
 #include "world/CoinThrower.h"
 #include "world/DropCoin.h"

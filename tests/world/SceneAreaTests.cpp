@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "platform/GameObject.h"
 #include "platform/StandardModules.h"
 #include "support/EngineFixture.h"

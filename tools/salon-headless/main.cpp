@@ -16,7 +16,7 @@
 #include "SalonFigures.h"
 #include "Scenario.h"
 #include "core/BeanManager.h"
-#include "core/GameSession.h"
+#include "game/GameSession.h"
 #include "platform/DateTime.h"
 #include "platform/Log.h"
 

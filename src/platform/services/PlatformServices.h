@@ -29,11 +29,20 @@ public:
     bool CallHost(std::string_view method, std::string_view argument) const {
         return hostCall_ && hostCall_(method, argument);
     }
+    // Ends the application (the host's own way: the desktop program closes its window); false
+    // when the host cannot quit.
+    void SetQuit(std::function<void()> quit) { quit_ = std::move(quit); }
+    bool QuitApplication() const {
+        if (!quit_) return false;
+        quit_();
+        return true;
+    }
 
 private:
     std::unique_ptr<RewardedAds> ads_ = std::make_unique<NoRewardedAds>();
     std::unique_ptr<Attribution> attribution_ = std::make_unique<RecordingAttribution>();
     HostCall hostCall_;
+    std::function<void()> quit_;
 };
 
 }  // namespace platform

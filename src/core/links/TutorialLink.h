@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/Math.h"
+#include "core/links/LinkSlot.h"
+
+namespace platform {
+class GameObject;
+}
+
+namespace Vexel {
+
+// What the salon asks of the tutorial overlay (the step and the running flag live in
+// GuideManager). Until the tutorial installs itself no overlay exists and these do nothing.
+class TutorialLink : public LinkSlot<TutorialLink> {
+public:
+    virtual ~TutorialLink() = default;
+    // Highlights `target` (none: no highlight) and shows the text key in the dialog at a
+    // position; `onDialogTap` runs when the player taps the dialog.
+    virtual void DoGuide(platform::GameObject* target, const std::string& key, int dialogPosition, bool showDialog,
+                         std::function<void()> onDialogTap) {}
+    virtual void StopGuide() {}
+    virtual void HideFigner() {}
+    // Whether the overlay's click filter already lets a target through.
+    virtual bool HasClickTarget() const { return false; }
+    // Moves the overlay's highlight image over a world point and hands it back; none without overlay.
+    virtual platform::GameObject* HighlightWorldPoint(platform::Vec3 world) { return nullptr; }
+};
+
+}  // namespace Vexel

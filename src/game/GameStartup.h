@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+
+#include "core/StartupSteps.h"
+#include "ui/TipsToast.h"
+
+namespace Vexel {
+
+class AchieveManager;
+class GuideManager;
+class UIManagers;
+
+// The subsystems' part of the start-up order: the reaction table on the start-up object, the
+// toasts core may show, then the window manager, the achievement book and the tutorial after the
+// task manager; each frame goes on to the window manager.
+class GameStartup : public StartupSteps {
+public:
+    GameStartup();
+    ~GameStartup() override;
+
+    void AttachComponents(platform::GameObject& startObject) override;
+    void BuildManagers(platform::PreferenceStore& store, SaveCopy& keptSave) override;
+    void Update() override;
+
+private:
+    TipsToast toast_;
+    std::unique_ptr<UIManagers> windowManager_;
+    std::unique_ptr<AchieveManager> achieveManager_;
+    std::unique_ptr<GuideManager> guideManager_;
+};
+
+}  // namespace Vexel

@@ -1,0 +1,46 @@
+#include "ui/UiComponents.h"
+
+#include "platform/ComponentRegistry.h"
+#include "ui/BagsPanel.h"
+#include "ui/ButtonScale.h"
+#include "ui/CanvasM.h"
+#include "ui/DialogPanel.h"
+#include "ui/EventPenetrate.h"
+#include "ui/ExitGamePanel.h"
+#include "ui/GameObjectFollower.h"
+#include "ui/HpBar.h"
+#include "ui/ImageText.h"
+#include "ui/Multilingual.h"
+#include "ui/OutLine.h"
+#include "ui/PraisePanel.h"
+#include "ui/SafeSceen.h"
+#include "ui/SettingPanel.h"
+#include "ui/SettingPanel_2.h"
+#include "ui/SettingPanel_3.h"
+#include "ui/Tips.h"
+#include "ui/WindowShell.h"
+
+namespace Vexel {
+
+void RegisterUiComponents(platform::ComponentRegistry& registry) {
+    registry.Register<Multilingual>("Multilingual");
+    registry.Register<ImageText>("ImageText");
+    registry.Register<Tips>("Tips");
+    registry.Register<CanvasM>("CanvasM");
+    registry.Register<WindowShell>("WindowShell");
+    registry.Register<DialogPanel>("DialogPanel");
+    registry.Register<ExitGamePanel>("ExitGamePanel");
+    registry.Register<PraisePanel>("PraisePanel");
+    registry.Register<BagsPanel>("BagsPanel");
+    registry.Register<SettingPanel>("SettingPanel");
+    registry.Register<SettingPanel_2>("SettingPanel_2");
+    registry.Register<SettingPanel_3>("SettingPanel_3");
+    registry.Register<OutLine>("OutLine");
+    registry.Register<ButtonScale>("ButtonScale");
+    registry.Register<GameObjectFollower>("GameObjectFollower");
+    registry.Register<HpBar>("HpBar");
+    registry.Register<EventPenetrate>("EventPenetrate");
+    registry.Register<SafeSceen>("SafeSceen");
+}
+
+}  // namespace Vexel
