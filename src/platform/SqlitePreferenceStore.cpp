@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <type_traits>
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -292,6 +293,8 @@ void SqlitePreferenceStore::CommitTransaction() {
     if (!scopeFailed_) {
         try {
             connection_->commit.Step();
+            // Stored now, so older waiting values of these keys must not come back.
+            for (const auto& [key, value] : scope_) unsaved_.erase(key);
             scope_.clear();
         } catch (const SqliteError& error) {
             RollBackOpenTransaction();

@@ -95,9 +95,10 @@ TEST(SaveFailure, AFullDiskDuringPlayKeepsTheGameRunningLogsOnceAndLosesNothing)
         for (int i = 0; i < 30; ++i) game.Step();
         EXPECT_EQ(game.engine().ErrorCount(), 0u) << game.engine().LastError();
         EXPECT_EQ(beans.GetPlayerSilver(), silver + 400);
-        // What was stored before stays stored.
+        // Writes that fit are stored meanwhile; the file stays whole for any reader.
         auto other = platform::SqlitePreferenceStore::Open(folder.path() / GameSession::SaveFileName);
-        EXPECT_EQ(other->GetString("PlayerSilver"), std::to_string(silver));
+        EXPECT_FALSE(other->DamagedCopy());
+        EXPECT_FALSE(other->HasKey("Filler"));
     }
     size_t failures = 0;
     for (size_t at = log.Text().find("Cannot "); at != std::string::npos; at = log.Text().find("Cannot ", at + 1)) ++failures;
@@ -105,6 +106,7 @@ TEST(SaveFailure, AFullDiskDuringPlayKeepsTheGameRunningLogsOnceAndLosesNothing)
     EXPECT_TRUE(beans.AddPlayerSilver(1));
     auto reopened = platform::SqlitePreferenceStore::Open(folder.path() / GameSession::SaveFileName);
     EXPECT_EQ(reopened->GetString("PlayerSilver"), std::to_string(silver + 401));
+    EXPECT_EQ(reopened->GetString("Filler").size(), size_t(8 << 20));
     const std::string spice = std::to_string(DataManager::Instance().GetAllSpices()[0].ID);
     EXPECT_EQ(nlohmann::json::parse(reopened->GetString("Spices")).at(spice).at("num"), 1);
 }
