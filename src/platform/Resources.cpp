@@ -28,8 +28,8 @@ bool Inside(const std::filesystem::path& file, const std::filesystem::path& fold
 }
 }  // namespace
 
-Resources::Resources(std::filesystem::path dataRoot)
-    : root_(std::move(dataRoot)), realRoot_(std::filesystem::weakly_canonical(std::filesystem::absolute(root_))) {
+Resources::Resources(std::filesystem::path dataRoot, std::filesystem::path builtRoot)
+    : root_(std::move(dataRoot)), builtRoot_(std::move(builtRoot)) {
     LoadManifests();
 }
 
@@ -52,17 +52,20 @@ bool Resources::IsSafePath(std::string_view path) {
 std::optional<std::filesystem::path> Resources::FindFile(std::string_view path,
                                                          std::initializer_list<std::string_view> extensions) const {
     if (!IsSafePath(path)) return std::nullopt;
-    for (auto extension : extensions) {
-        std::filesystem::path file = root_ / (std::string(path) + std::string(extension));
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error)) continue;
-        // A link inside the data folder may point anywhere: only what it leads to counts.
-        const std::filesystem::path real = std::filesystem::canonical(file, error);
-        if (error || !Inside(real, realRoot_)) {
-            Log::Warning("resource " + std::string(path) + " leads outside the data folder; it is not read");
-            return std::nullopt;
+    for (const std::filesystem::path* root : {&root_, &builtRoot_}) {
+        if (root->empty()) continue;
+        for (auto extension : extensions) {
+            std::filesystem::path file = *root / (std::string(path) + std::string(extension));
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(file, error)) continue;
+            // A link inside the folder may point anywhere: only what it leads to counts.
+            const std::filesystem::path real = std::filesystem::canonical(file, error);
+            if (error || !Inside(real, std::filesystem::weakly_canonical(std::filesystem::absolute(*root)))) {
+                Log::Warning("resource " + std::string(path) + " leads outside its folder; it is not read");
+                return std::nullopt;
+            }
+            return file;
         }
-        return file;
     }
     return std::nullopt;
 }

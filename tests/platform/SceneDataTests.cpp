@@ -121,7 +121,7 @@ TEST_F(SceneDataTest, ALinkInsideTheDataFolderLeadingOutOfItIsNotFollowed) {
     std::filesystem::create_symlink(data_.path() / "Datas" / "Inside.json", data_.path() / "Datas" / "Alias.json");
     LogCapture log;
     EXPECT_FALSE(engine().resources().LoadText("Datas/Secret"));
-    EXPECT_TRUE(log.Contains("outside the data folder")) << log.Text();
+    EXPECT_TRUE(log.Contains("leads outside its folder")) << log.Text();
     EXPECT_EQ(engine().resources().LoadText("Datas/Alias"), "[2]");
 }
 

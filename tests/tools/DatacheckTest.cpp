@@ -245,8 +245,18 @@ struct CheckerRun {
     std::string output;
 };
 
-// Writes the tables (or the raw texts) into a fresh data folder and runs the checker on it.
+// Other files of a data folder: path under the folder -> text.
+using Files = std::map<std::string, std::string>;
+
+// The one clip every Sound row of the valid content names, declared and with its phrase.
+Files ValidSounds() {
+    return {{"Sounds/clips.json", R"({"Sounds/clip": 0.5})"},
+            {"Sounds/clip.phrase.json", R"({"tempo": 120, "length": 0.5, "parts": [{"notes": [[0, 1, 60, 100]]}]})"}};
+}
+
+// Writes the tables (or the raw texts) and the files into a fresh data folder and runs the checker on it.
 CheckerRun Check(const Tables& tables, const std::map<std::string, std::string>& raw = {},
+                 const Files& files = ValidSounds(),
                  const std::function<void(const std::filesystem::path& datas)>& prepare = {}) {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("datacheck-" + std::to_string(::getpid()));
@@ -254,6 +264,10 @@ CheckerRun Check(const Tables& tables, const std::map<std::string, std::string>&
     std::filesystem::create_directories(root / "Datas");
     for (const auto& [name, rows] : tables) std::ofstream(root / "Datas" / (name + ".json")) << rows.dump(2);
     for (const auto& [name, text] : raw) std::ofstream(root / "Datas" / (name + ".json")) << text;
+    for (const auto& [path, text] : files) {
+        std::filesystem::create_directories((root / path).parent_path());
+        std::ofstream(root / path) << text;
+    }
     if (prepare) prepare(root / "Datas");
     const std::string command = std::string(SALON_DATACHECK_BINARY) + " --data '" + root.string() + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -358,13 +372,46 @@ TEST(DatacheckTest, ATableNestedTooDeepOrNotARegularFileIsReportedWithoutCrashin
     Tables tables = ValidContent();
     tables.erase("Letter");
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-    const CheckerRun run = Check(tables, {{"Spices", deep}}, [](const std::filesystem::path& datas) {
+    const CheckerRun run = Check(tables, {{"Spices", deep}}, ValidSounds(), [](const std::filesystem::path& datas) {
         ASSERT_EQ(::mkfifo((datas / "Letter.json").c_str(), 0600), 0);
     });
     EXPECT_EQ(run.exitCode, 1);
     for (const char* line : {"Letter row - field -: 'Letter'not found", "Spices row - field -: malformed JSON at ",
                              "nesting deeper than 100 levels"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << " in:\n" << run.output;
+}
+
+TEST(DatacheckTest, EverySoundNeedsAPhraseAsLongAsItsDeclaredClip) {
+    struct Case {
+        const char* what;
+        std::function<void(Files&)> spoil;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"no phrase", [](Files& f) { f.erase("Sounds/clip.phrase.json"); },
+         "Sounds/clips.json row - field -: Sounds/clip has no phrase Sounds/clip.phrase.json"},
+        {"phrase of another length",
+         [](Files& f) { f["Sounds/clip.phrase.json"] = R"({"tempo": 120, "length": 0.8, "parts": [{"notes": [[0, 1, 60, 100]]}]})"; },
+         "Sounds/clips.json row - field -: Sounds/clip is declared 0.500000 s long but its phrase lasts 0.800000 s"},
+        {"phrase that does not render",
+         [](Files& f) { f["Sounds/clip.phrase.json"] = R"({"tempo": 120, "length": 0.5, "parts": []})"; },
+         "Sounds/clip.phrase.json: phrase needs a list of parts"},
+        {"clip of the table not declared", [](Files& f) { f["Sounds/clips.json"] = "{}"; },
+         "Sound row 0 field Path: Sounds/clip is not declared in Sounds/clips.json"},
+        {"declared clip without a phrase", [](Files& f) { f["Sounds/clips.json"] = R"({"Sounds/clip": 0.5, "Sounds/Other": 1})"; },
+         "Sounds/clips.json row - field -: Sounds/Other has no phrase Sounds/Other.phrase.json"},
+        {"declared clip out of the data", [](Files& f) { f["Sounds/clips.json"] = R"({"Sounds/clip": 0.5, "../x": 1})"; },
+         "Sounds/clips.json row - field -: ../x leaves the data folder"},
+        {"no manifest", [](Files& f) { f.erase("Sounds/clips.json"); },
+         "Sounds/clips.json row - field -: the sound manifest is missing"},
+    };
+    for (const Case& c : cases) {
+        Files files = ValidSounds();
+        c.spoil(files);
+        const CheckerRun run = Check(ValidContent(), {}, files);
+        EXPECT_EQ(run.exitCode, 1) << c.what;
+        EXPECT_NE(run.output.find(c.line), std::string::npos) << c.what << ":\n" << run.output;
+    }
 }
 
 }  // namespace
