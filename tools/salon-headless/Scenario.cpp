@@ -1,7 +1,10 @@
 #include "Scenario.h"
 
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
+
+#include "platform/JsonParse.h"
 
 std::filesystem::path Scenario::DefaultFolder() {
     return std::filesystem::path(SALON_DEFAULT_DATA_DIR).parent_path() / "tests" / "scenarios";
@@ -12,7 +15,14 @@ nlohmann::json Scenario::Load(const std::string& nameOrPath, const std::filesyst
         nameOrPath.ends_with(".json") ? std::filesystem::path(nameOrPath) : folder / (nameOrPath + ".json");
     std::ifstream file(path);
     if (!file) throw std::runtime_error("no scenario " + path.string());
-    nlohmann::json keys = nlohmann::json::parse(file, nullptr, false);
+    std::ostringstream text;
+    text << file.rdbuf();
+    nlohmann::json keys;
+    try {
+        keys = platform::ParseJson(text.str());
+    } catch (const nlohmann::json::parse_error& error) {
+        throw std::runtime_error("scenario " + path.string() + " is not valid JSON: " + error.what());
+    }
     if (!keys.is_object())
         throw std::runtime_error("scenario " + path.string() + " is not a JSON object of saved keys");
     return keys;
