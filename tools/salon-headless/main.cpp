@@ -19,6 +19,7 @@
 #include "game/GameSession.h"
 #include "platform/DateTime.h"
 #include "platform/Log.h"
+#include "ui/MenuPanel.h"
 
 namespace {
 
@@ -176,6 +177,9 @@ int main(int argc, char** argv) {
         report["prestige"] = beans->GetPlayerPrestige();
         report["loginDay"] = beans->GetPlayerLoginDays();
     }
+    // The wallet counters as the player reads them, and every icon that flew to one.
+    if (const Vexel::MenuPanel* menu = Vexel::MenuPanel::Instance()) report["hud"] = menu->CounterTexts();
+    report["iconsFlown"] = game.stats().Get("iconsFlown");
     // Figures named "group.member" are reported as one object per group.
     for (auto& [name, value] : game.stats().Figures()) {
         const size_t dot = name.find('.');
