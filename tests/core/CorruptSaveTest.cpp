@@ -210,8 +210,11 @@ TEST(CorruptSaveFile, AValueOfAnotherStorageKindCostsOnlyThatKey) {
     EXPECT_EQ(game->engine().ErrorCount(), 0u) << game->engine().LastError();
     EXPECT_TRUE(log.Contains("\"PlayerGold\"")) << log.Text();
     const auto values = testsupport::StoredState(*game->engine().preferences());
-    for (const auto& [key, value] : values)
-        if (key != "PlayerGold") EXPECT_EQ(value, saves.lateValues.at(key)) << key << " changed";
+    for (const auto& [key, value] : values) {
+        if (key != "PlayerGold") {
+            EXPECT_EQ(value, saves.lateValues.at(key)) << key << " changed";
+        }
+    }
     EXPECT_EQ(values.at("PlayerGold"), "0");
 }
 

@@ -93,7 +93,9 @@ TEST(SaveCrash, AKilledGameNeverKeepsSilverSpentWithoutWhatItBought) {
         // Most kills land in the paying loop, after a number of payments that varies from kill to
         // kill; every fourth one comes at once, during the start-up and the load's own save.
         const int payments = kill % 4 == 0 ? 0 : 1 + kill % 13;
-        if (kill % 4 != 0) ASSERT_TRUE(AwaitReports(reports[0], 1 + payments)) << "the paying loop ended by itself";
+        if (kill % 4 != 0) {
+            ASSERT_TRUE(AwaitReports(reports[0], 1 + payments)) << "the paying loop ended by itself";
+        }
         reported += payments;
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         close(reports[0]);
