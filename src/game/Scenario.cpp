@@ -1,4 +1,4 @@
-#include "Scenario.h"
+#include "game/Scenario.h"
 
 #include <fstream>
 #include <sstream>
@@ -6,13 +6,15 @@
 
 #include "platform/JsonParse.h"
 
+namespace Vexel {
+
 std::filesystem::path Scenario::DefaultFolder() {
     return std::filesystem::path(SALON_DEFAULT_DATA_DIR).parent_path() / "tests" / "scenarios";
 }
 
 nlohmann::json Scenario::Load(const std::string& nameOrPath, const std::filesystem::path& folder) {
-    const std::filesystem::path path =
-        nameOrPath.ends_with(".json") ? std::filesystem::path(nameOrPath) : folder / (nameOrPath + ".json");
+    const bool isPath = nameOrPath.ends_with(".json") || nameOrPath.find('/') != std::string::npos;
+    const std::filesystem::path path = isPath ? std::filesystem::path(nameOrPath) : folder / (nameOrPath + ".json");
     std::ifstream file(path);
     if (!file) throw std::runtime_error("no scenario " + path.string());
     std::ostringstream text;
@@ -27,3 +29,5 @@ nlohmann::json Scenario::Load(const std::string& nameOrPath, const std::filesyst
         throw std::runtime_error("scenario " + path.string() + " is not a JSON object of saved keys");
     return keys;
 }
+
+}  // namespace Vexel
