@@ -23,6 +23,8 @@ public:
     // The axis-aligned box around the outline.
     Vec2 boundsMin() const { return min_; }
     Vec2 boundsMax() const { return max_; }
+    // The middle of the box around the outline.
+    Vec2 boundsCenter() const { return (min_ + max_) * 0.5f; }
 
 private:
     bool Empty() const { return !circle_ && corners_.size() < 3; }
