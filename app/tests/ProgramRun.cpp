@@ -42,7 +42,10 @@ ProgramResult Run(const std::string& prefix, const std::vector<std::string>& arg
 
 }  // namespace
 
-ProgramResult RunSalon(const std::vector<std::string>& arguments) { return Run("", arguments); }
+ProgramResult RunSalon(const std::vector<std::string>& arguments, bool fileModesHold) {
+    // Root passes over file modes through these two capabilities alone.
+    return Run(fileModesHold && geteuid() == 0 ? "setpriv --bounding-set -dac_override,-dac_read_search " : "", arguments);
+}
 
 ProgramResult RunSalonIn(const std::filesystem::path& folder, const std::vector<std::string>& arguments) {
     return Run("cd " + Quoted(folder.string()) + " && XDG_DATA_HOME=" + Quoted(folder.string()) + " ", arguments);

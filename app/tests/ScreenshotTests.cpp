@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include "SaveProblemScreen.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -79,6 +80,44 @@ TEST_F(ScreenshotTest, TheSameFrameOfTwoRunsLooksTheSame) {
     Picture second = Shoot("second.png", 40);
     ASSERT_FALSE(first.pixels.empty());
     EXPECT_EQ(ShareDiffering(first, second), 0);
+}
+
+TEST_F(ScreenshotTest, AReadOnlySaveFolderShowsWhatFailedWhereAndWhatToDoAndExitsWithAnError) {
+    const auto save = folder_.path() / "read-only";
+    std::filesystem::create_directories(save);
+    std::filesystem::permissions(save, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                           std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    const auto file = folder_.path() / "cannot-save.png";
+    auto run = apptest::RunSalon({"--data", SALON_TEST_DATA_DIR, "--save", save.string(), "--window", "360x640",
+                                  "--screenshot", file.string(), "--frames", "3"},
+                                 true);
+    std::filesystem::permissions(save, std::filesystem::perms::owner_all);
+    EXPECT_EQ(run.exitCode, desktop::SaveProblemScreen::ExitCode) << run.errors;
+    EXPECT_NE(run.errors.find("cannot save"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(save.string()), std::string::npos) << run.errors;
+    const Picture shown = Load(file);
+    ASSERT_EQ(shown.width, 360);
+    // Lines of antialiased text on a plain ground.
+    EXPECT_GT(DistinctColours(shown), 20u);
+}
+
+TEST(SaveProblemScreenTest, TheMessageIsDrawnLineByLineWithinTheWindow) {
+    desktop::AppOptions options;
+    options.window = desktop::WindowSize{360, 640};
+    options.frames = 1;
+    const std::string path = "/home/player/.local/share/BeautySalon/preferences.sqlite";
+    desktop::SaveProblemScreen screen(options, "The game cannot save your progress.\nNo room left on the disk.\nThe save is " + path);
+    screen.Draw();
+    std::string drawn;
+    for (const std::string& line : screen.DrawnLines()) {
+        drawn += line;
+        EXPECT_LE(line.size(), 60u) << line;
+    }
+    EXPECT_NE(drawn.find("No room left on the disk."), std::string::npos) << drawn;
+    // A long path is cut across lines, never lost.
+    std::string joined;
+    for (char c : drawn) if (c != ' ') joined += c;
+    EXPECT_NE(joined.find("/home/player/.local/share/BeautySalon/preferences.sqlite"), std::string::npos) << drawn;
 }
 
 // A script's screenshot line in the window: the first guest's haircut under way. The scenario

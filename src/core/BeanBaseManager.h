@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,12 @@ public:
     // Hairstyles.
     int32_t GetHairLv(int32_t group) const;
     void SetHairLv(int32_t group, int32_t level);
-    std::vector<const HairBean::Hair*> GetUnlockedHair() const;
+    // Every hairstyle record above level 0, in map order, checked as it is walked: a level set
+    // after the call counts.
+    auto GetUnlockedHair() const {
+        return HairBeans | std::views::filter([](const auto& entry) { return entry.second.HairLevel() > 0; }) |
+               std::views::transform([](const auto& entry) { return &entry.second; });
+    }
 
     // Employees.
     int32_t GetEmployeeLv(int32_t group) const;
@@ -195,6 +201,11 @@ public:
     platform::DateTime GetSachetTimer() const { return refreshTime; }
     void SetSachetTimer(platform::DateTime time) { refreshTime = time; }
 
+    // What the player has done beyond a new game: the decoration and hairstyle levels bought above
+    // a new game's, counted together, and whether any employee is hired.
+    int32_t LevelsBought() const;
+    bool AnyStaffHired() const;
+
     // The save file kept aside when a saved value could not be read.
     SaveCopy& KeptSave() { return copy_; }
     platform::PreferenceStore& Store() { return store_; }
@@ -259,6 +270,8 @@ protected:
     // Whether an area is unlocked: 0 the therapeutic centre, 1 the perfume research centre.
     virtual bool AreaUnlocked(int32_t area) const = 0;
     static platform::DateTime Now();
+    // The latest a stored wait of that length can end: later times are repaired to it.
+    platform::DateTime LatestEnd(double waitSeconds) const;
 
 private:
     // A spending of more than the balance.

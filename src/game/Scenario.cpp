@@ -1,7 +1,10 @@
 #include "game/Scenario.h"
 
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
+
+#include "platform/JsonParse.h"
 
 namespace Vexel {
 
@@ -14,7 +17,14 @@ nlohmann::json Scenario::Load(const std::string& nameOrPath, const std::filesyst
     const std::filesystem::path path = isPath ? std::filesystem::path(nameOrPath) : folder / (nameOrPath + ".json");
     std::ifstream file(path);
     if (!file) throw std::runtime_error("no scenario " + path.string());
-    nlohmann::json keys = nlohmann::json::parse(file, nullptr, false);
+    std::ostringstream text;
+    text << file.rdbuf();
+    nlohmann::json keys;
+    try {
+        keys = platform::ParseJson(text.str());
+    } catch (const nlohmann::json::parse_error& error) {
+        throw std::runtime_error("scenario " + path.string() + " is not valid JSON: " + error.what());
+    }
     if (!keys.is_object())
         throw std::runtime_error("scenario " + path.string() + " is not a JSON object of saved keys");
     return keys;

@@ -158,12 +158,12 @@ int main(int argc, char** argv) {
             session.presetKeys = Vexel::Scenario::Load(*options.scenario, Vexel::Scenario::DefaultFolder());
         }
         gameSession = std::make_unique<Vexel::GameSession>(std::move(session));
+        gameSession->Start();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "salon-headless: %s\n", error.what());
         return 1;
     }
     Vexel::GameSession& game = *gameSession;
-    game.Start();
     HeadlessHost host(game, options.dt, options.autoplay);
     std::optional<Vexel::ScriptPlayer::Result> played;
     if (script) {

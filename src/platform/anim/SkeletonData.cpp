@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Resources.h"
+#include "platform/JsonParse.h"
 
 namespace platform {
 namespace {
@@ -72,11 +73,18 @@ SkeletonData SkeletonData::FromJson(std::string name, const nlohmann::json& valu
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const Resources& resources, std::string_view name) {
-    std::optional<std::string> text = resources.LoadText("Skeletons/" + std::string(name));
-    if (!text) return nullptr;
-    nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
-    if (value.is_discarded()) Fail(std::string(name), "not valid JSON");
-    return std::make_shared<const SkeletonData>(FromJson(std::string(name), value));
+    const std::string path = "Skeletons/" + std::string(name);
+    return resources.Parsed<SkeletonData>(path, [&]() -> std::shared_ptr<const SkeletonData> {
+        std::optional<std::string> text = resources.LoadText(path);
+        if (!text) return nullptr;
+        nlohmann::json value;
+        try {
+            value = ParseJson(*text);
+        } catch (const nlohmann::json::parse_error& error) {
+            Fail(std::string(name), std::string("not valid JSON: ") + error.what());
+        }
+        return std::make_shared<const SkeletonData>(FromJson(std::string(name), value));
+    });
 }
 
 bool SkeletonData::HasSkin(std::string_view skin) const {
