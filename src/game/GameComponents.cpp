@@ -10,6 +10,7 @@
 #include "platform/PlatformComponents.h"
 #include "salon/SalonComponents.h"
 #include "ui/UiComponents.h"
+#include "upgrades/UpgradesComponents.h"
 #include "world/WorldComponents.h"
 
 namespace Vexel {
@@ -23,6 +24,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     RegisterUiComponents(registry);
     RegisterSalonComponents(registry);
     RegisterWorldComponents(registry);
+    RegisterUpgradesComponents(registry);
     RegisterGoalsComponents(registry);
 }
 

@@ -1,6 +1,7 @@
 #include "world/WorldComponents.h"
 
 #include "platform/ComponentRegistry.h"
+#include "world/BackYardLock.h"
 #include "world/CoinThrower.h"
 #include "world/DropCoin.h"
 #include "world/DropPrestige.h"
@@ -9,6 +10,8 @@
 #include "world/ScaledSpineEffect.h"
 #include "world/SpineEffect.h"
 #include "world/WatchArea.h"
+#include "world/XiangShuiLock.h"
+#include "world/ZoomInZoomOut.h"
 
 namespace Vexel {
 
@@ -21,6 +24,9 @@ void RegisterWorldComponents(platform::ComponentRegistry& registry) {
     registry.Register<DummyService>("DummyService");
     registry.Register<SpineEffect>("SpineEffect");
     registry.Register<ScaledSpineEffect>("ScaledSpineEffect");
+    registry.Register<ZoomInZoomOut>("ZoomInZoomOut");
+    registry.Register<BackYardLock>("BackYardLock");
+    registry.Register<XiangShuiLock>("XiangShuiLock");
 }
 
 }  // namespace Vexel
