@@ -14,6 +14,7 @@
 #include "ui/Multilingual.h"
 #include "ui/PromotionLevel.h"
 #include "upgrades/LocalText.h"
+#include "upgrades/UpgradeTexts.h"
 #include "upgrades/WindowParts.h"
 
 namespace Vexel {
@@ -65,7 +66,11 @@ void AdvertiseItem::SetData(const Advertise& row) {
     advertise = row;
     if (Name) Name->SetKey(row.Name);
     if (Describe) Describe->SetKey(row.Describe);
-    if (UnlcokInf) UnlcokInf->SetInfo(std::to_string(row.PrestigeClaim), DataManager::Instance().GetRes<platform::Sprite>("Prestige"), true);
+    if (UnlcokInf) {
+        // A number, not a text key: shown as it is.
+        UnlcokInf->SetInfo("", UpgradeTexts::CurrencySprite("Prestige"), true);
+        UnlcokInf->Text->Language(std::to_string(row.PrestigeClaim));
+    }
     const int32_t current = PromotionLevel::Current();
     WindowParts::SetActive(Used, row.Level == current);
     WindowParts::SetActive(Finished, row.Level < current);
