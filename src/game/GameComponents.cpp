@@ -24,8 +24,8 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     RegisterUiComponents(registry);
     RegisterSalonComponents(registry);
     RegisterWorldComponents(registry);
-    RegisterUpgradesComponents(registry);
     RegisterGoalsComponents(registry);
+    RegisterUpgradesComponents(registry);
 }
 
 }  // namespace Vexel

@@ -11,6 +11,7 @@
 #include "world/SpineEffect.h"
 #include "world/WatchArea.h"
 #include "world/XiangShuiLock.h"
+#include "world/XuanchuanQiQiuRen.h"
 #include "world/ZoomInZoomOut.h"
 
 namespace Vexel {
@@ -24,6 +25,7 @@ void RegisterWorldComponents(platform::ComponentRegistry& registry) {
     registry.Register<DummyService>("DummyService");
     registry.Register<SpineEffect>("SpineEffect");
     registry.Register<ScaledSpineEffect>("ScaledSpineEffect");
+    registry.Register<XuanchuanQiQiuRen>("XuanchuanQiQiuRen");
     registry.Register<ZoomInZoomOut>("ZoomInZoomOut");
     registry.Register<BackYardLock>("BackYardLock");
     registry.Register<XiangShuiLock>("XiangShuiLock");
