@@ -20,6 +20,7 @@
 #include "world/ScaledSpineEffect.h"
 #include "world/SpineEffect.h"
 #include "world/WatchArea.h"
+#include "world/XuanchuanQiQiuRen.h"
 
 namespace Vexel {
 
@@ -43,6 +44,7 @@ void RegisterWorldComponents(platform::ComponentRegistry& registry) {
     registry.Register<EmployeeXuanchuanyuan>("EmployeeXuanchuanyuan");
     registry.Register<EmployeeXueTuXiaoAi>("EmployeeXueTuXiaoAi");
     registry.Register<EmployeeZongjan>("EmployeeZongjan");
+    registry.Register<XuanchuanQiQiuRen>("XuanchuanQiQiuRen");
 }
 
 }  // namespace Vexel
