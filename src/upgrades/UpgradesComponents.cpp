@@ -1,0 +1,24 @@
+#include "upgrades/UpgradesComponents.h"
+
+#include "platform/ComponentRegistry.h"
+#include "upgrades/ADPanel.h"
+#include "upgrades/AdvertiseClickPanel.h"
+#include "upgrades/AdvertiseItem.h"
+#include "upgrades/AdvertisePanel.h"
+#include "upgrades/BufferPanel.h"
+#include "upgrades/NewFuncPanel.h"
+#include "upgrades/NewFuncPanel_2.h"
+
+namespace Vexel {
+
+void RegisterUpgradesComponents(platform::ComponentRegistry& registry) {
+    registry.Register<ADPanel>("ADPanel");
+    registry.Register<BufferPanel>("BufferPanel");
+    registry.Register<AdvertisePanel>("AdvertisePanel");
+    registry.Register<AdvertiseItem>("AdvertiseItem");
+    registry.Register<AdvertiseClickPanel>("AdvertiseClickPanel");
+    registry.Register<NewFuncPanel>("NewFuncPanel");
+    registry.Register<NewFuncPanel_2>("NewFuncPanel_2");
+}
+
+}  // namespace Vexel
