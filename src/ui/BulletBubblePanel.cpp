@@ -16,6 +16,11 @@ namespace Vexel {
 
 void BulletBubblePanel::LoadFields(platform::FieldReader& fields) { fields.Read("startV3", startV3); }
 
+void BulletBubblePanel::OnCreate() {
+    instance_ = this;
+    if (!engine().random().Deterministic()) random_ = platform::RandomSource::FromEntropy();
+}
+
 void BulletBubblePanel::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }
@@ -31,7 +36,7 @@ void BulletBubblePanel::SpawnBubbleAdron(int32_t group) {
         return;  // a group the table gives no comments
     }
     if (platform::CodePointCount(line) < 2) return;
-    const int copies = engine().random().Range(1, 3);
+    const int copies = random_.Range(1, 3);
     for (int i = 0; i < copies; ++i) SpawnBubble(line);
 }
 
@@ -42,11 +47,10 @@ void BulletBubblePanel::SpawnBubble(const std::string& info) {
     bubble.SetActive(true);
     if (auto* item = bubble.GetComponent<BulletBubbleItem>()) item->SetInfo(info);
     bubble.transform().localScale = platform::Vec3::One();
-    platform::RandomSource& random = engine().random();
-    const float x = random.Range(startV3.x - 200, startV3.x + 200);
-    const float y = random.Range(0.0f, startV3.y - 50);
+    const float x = random_.Range(startV3.x - 200, startV3.x + 200);
+    const float y = random_.Range(0.0f, startV3.y - 50);
     bubble.transform().localPosition = {x, y, 0};
-    const double seconds = random.Range(100, 500) * 0.1;
+    const double seconds = random_.Range(100, 500) * 0.1;
     platform::Handle<platform::GameObject> handle = bubble;
     platform::Handle<BulletBubblePanel> self = this;
     platform::ObjectTweens::LocalMoveX(bubble.transform(), EndX, seconds).OnComplete([self, handle] {

@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/RandomSource.h"
 
 namespace Vexel {
 
@@ -19,7 +20,7 @@ public:
     static BulletBubblePanel* Instance() { return instance_; }
 
     void LoadFields(platform::FieldReader& fields) override;
-    void OnCreate() override { instance_ = this; }
+    void OnCreate() override;
     void OnDestroy() override;
 
     // A group without comments, or a line shorter than two characters, shows nothing.
@@ -30,6 +31,10 @@ private:
     static inline BulletBubblePanel* instance_ = nullptr;
     // Where new comments start, in the layer's own space.
     platform::Vec3 startV3{600, 400, 0};
+    // The places and speeds of the comments come from a generator of their own, so that a
+    // comment shifts the salon's shared draws (who comes, what they choose) by its line alone.
+    // Seeded in seeded runs.
+    platform::RandomSource random_{0};
 };
 
 }  // namespace Vexel
