@@ -1,6 +1,5 @@
 #include "ui/MenuIcon.h"
 
-#include <array>
 #include <map>
 
 #include "core/BeanManager.h"
@@ -10,12 +9,10 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "salon/GameContext.h"
-#include "ui/DialogPanel.h"
 #include "ui/GuideManager.h"
 #include "ui/LockDialog.h"
-#include "ui/PromotionLink.h"
+#include "ui/OfferClock.h"
+#include "ui/PromotionMachine.h"
 #include "ui/RedDotNode.h"
 #include "ui/UIManagers.h"
 
@@ -28,14 +25,8 @@ std::map<std::string, MenuIcon*, std::less<>>& Icons() {
     return icons;
 }
 
-// The staff wait for this hairstyle, the paid promotion for this decoration.
+// The staff wait for this hairstyle.
 constexpr int32_t StaffHair = 900;
-constexpr int32_t PromotionAdorn = 300;
-
-// The six advert-boost offers and their boost groups.
-constexpr std::array<std::pair<std::string_view, int32_t>, 6> Offers{{
-    {"MuchRich", 100}, {"XianShi", 200}, {"GaoFeng", 300}, {"MeiRong", 400}, {"FangSong", 500}, {"WuWei", 600},
-}};
 
 // The strong tutorial's gates: each icon waits for its own step.
 bool Guiding() {
@@ -55,9 +46,6 @@ MenuIcon* MenuIcon::Find(std::string_view name) {
 
 void MenuIcon::OnCreate() {
     Icons().try_emplace(gameObject().name(), this);
-    ClickProgress = Utils::Find<platform::Image>(&transform(), "FilledImgBg/FilledImg");
-    ClickProgressBg = Utils::Find<platform::Image>(&transform(), "FilledImgBg");
-    CDTimeTxt = Utils::Find<platform::Text>(&transform(), "Timer");
     lockImage = Utils::Find<platform::Image>(&transform(), "Lock");
     redDotNode = Utils::Find<RedDotNode>(&transform(), "RedDotNode");
     MainTaskSign = Utils::Find<platform::GameObject>(&transform(), "MainTaskSign");
@@ -66,31 +54,20 @@ void MenuIcon::OnCreate() {
 }
 
 void MenuIcon::OnStart() {
-    if (IsPromotion()) PromotionLink::Get().IconStarted(*this);
-    StartLock();
+    // The promotion machine keeps the paid promotion's lock; the staff's is the icon's own.
+    if (gameObject().name() == "EmployeeIcon") ShowStaffLock();
 }
 
-void MenuIcon::StartLock() {
-    if (!lockImage) return;
-    lockImage->gameObject().SetActive(true);
-    if (redDotNode) redDotNode->gameObject().SetActive(false);
-    const std::string& name = gameObject().name();
-    const bool unlocked = (name == "Advertise" && Beans().GetAdornLv(PromotionAdorn) >= 1) ||
-                          (name == "EmployeeIcon" && Beans().GetHairLv(StaffHair) >= 1);
-    if (!unlocked) return;
-    lockImage->gameObject().SetActive(false);
-    if (redDotNode) redDotNode->gameObject().SetActive(true);
+void MenuIcon::ShowStaffLock() {
+    const bool locked = Beans().GetHairLv(StaffHair) < 1;
+    if (lockImage) lockImage->gameObject().SetActive(locked);
+    if (redDotNode) redDotNode->gameObject().SetActive(!locked);
 }
 
 void MenuIcon::OnDestroy() {
     click_.Reset();
     const auto found = Icons().find(gameObject().name());
     if (found != Icons().end() && found->second == this) Icons().erase(found);
-}
-
-bool MenuIcon::IsPromotion() const {
-    const std::string& name = gameObject().name();
-    return name == "Advertise" || name == "AdvertiseClick";
 }
 
 void MenuIcon::ButtonClick() {
@@ -102,18 +79,6 @@ void MenuIcon::ButtonClick() {
 
 void MenuIcon::Open(const std::string& window) {
     if (UIManagers* windows = UIManagers::Instance()) windows->ShowWindow(gameObject().name(), window);
-}
-
-bool MenuIcon::QueueFull() {
-    const GameContext* context = GameContext::Ctx();
-    if (!context || !context->barberServer) return false;
-    GuestQueue* queue = context->barberServer->GetQueue();
-    return queue && queue->QueueCount() >= FullQueue;
-}
-
-void MenuIcon::ShowQueueDialog() {
-    if (UIManagers* windows = UIManagers::Instance())
-        windows->ShowWindow("", "DialogPanel", DialogText{"key_dialogtitle", "key_paiduiman"});
 }
 
 void MenuIcon::Dispatch() {
@@ -146,40 +111,17 @@ void MenuIcon::Dispatch() {
             Open("EmployeePanel");
         }
     } else if (name == "AdvertiseClick") {
-        if (Guiding() && Step() <= 13) return;
-        if (GuideManager* guide = GuideManager::Instance()) guide->HideFigner();
-        if (QueueFull()) {
-            ShowQueueDialog();
-        } else {
-            PromotionLink::Get().Tapped(*this);
-        }
+        if (PromotionMachine* promotion = PromotionMachine::Instance()) promotion->TapButtonClicked();
     } else if (name == "Advertise") {
-        if (Guiding()) return;
-        if (GuideManager* guide = GuideManager::Instance()) guide->HideFigner();
-        // The lock waits for decoration 300, so its dialog names that decoration.
-        if (lockImage && lockImage->gameObject().activeSelf()) {
-            LockDialog::Show(LockDialog::ForAdorn(PromotionAdorn));
-        } else {
-            PromotionLink::Get().Tapped(*this);
-        }
-    } else {
-        for (const auto& [offer, group] : Offers) {
-            if (name != offer) continue;
-            // The offer goes at once; it comes back only when its own timer ends.
-            const Advertising& row = DataManager::Instance().GetAdvertising(group, Beans().GetAdvertisingLV(group));
-            if (UIManagers* windows = UIManagers::Instance()) windows->ShowWindow(name, "ADPanel", row);
-            gameObject().SetActive(false);
-            return;
-        }
+        if (PromotionMachine* promotion = PromotionMachine::Instance()) promotion->PaidButtonClicked();
+    } else if (OfferClock::GroupOf(name)) {
+        OfferClock::Open(gameObject());
     }
 }
 
 void MenuIcon::OnUpdate() {
     const std::string& name = gameObject().name();
-    if (IsPromotion()) PromotionLink::Get().Update(*this, engine().DeltaTime());
-    if (name == "Advertise") {
-        if (lockImage && Beans().GetAdornLv(PromotionAdorn) >= 1) lockImage->gameObject().SetActive(false);
-    } else if (name == "MainTask") {
+    if (name == "MainTask") {
         RefreshMainTask();
     } else if (name == "TaskIcon") {
         SetBadge(RedDotSystem::DailyTaskWaits() || RedDotSystem::AchievementWaits());
@@ -188,10 +130,7 @@ void MenuIcon::OnUpdate() {
     } else if (name == "AdornIcon") {
         RefreshRowBadges(RedDotSystem::RedDot::Adorn, &RedDotSystem::ShowAdron);
     } else if (name == "EmployeeIcon" && Beans().GetHairLv(StaffHair) >= 1) {
-        if (lockImage && lockImage->gameObject().activeSelf()) {
-            lockImage->gameObject().SetActive(false);
-            if (redDotNode) redDotNode->gameObject().SetActive(true);
-        }
+        if (lockImage && lockImage->gameObject().activeSelf()) ShowStaffLock();
         RefreshRowBadges(RedDotSystem::RedDot::Employee, &RedDotSystem::ShowEmployee);
     }
 }

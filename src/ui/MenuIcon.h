@@ -11,7 +11,6 @@ namespace platform {
 class Button;
 class GameObject;
 class Image;
-class Text;
 }  // namespace platform
 
 namespace Vexel {
@@ -20,11 +19,10 @@ class RedDotNode;
 
 // Every button of the HUD. What a tap does and what is refreshed each frame follow the name of
 // the object it sits on ("HairIcon" opens the hairstyles, "EmployeeIcon" is locked until
-// hairstyle 900 is owned, ...). The children it may carry are found by name when it is created.
+// hairstyle 900 is owned, the two promotion buttons go to the promotion machine, an offer to the
+// offer clock). The children it may carry are found by name when it is created.
 class MenuIcon : public platform::Component {
 public:
-    static constexpr int32_t FullQueue = 10;
-
     // The icon registered under an object name, or none.
     static MenuIcon* Find(std::string_view name);
 
@@ -36,28 +34,20 @@ public:
     // The press feedback, then the action of the icon's name.
     void ButtonClick();
 
-    // Ten or more guests wait at the barber chairs: the promotion buttons refuse.
-    static bool QueueFull();
-    static void ShowQueueDialog();
-
-    platform::Handle<platform::Image> ClickProgress;    // "FilledImgBg/FilledImg"
-    platform::Handle<platform::Image> ClickProgressBg;  // "FilledImgBg"
-    platform::Handle<platform::Text> CDTimeTxt;         // "Timer"
-    platform::Handle<platform::Image> lockImage;        // "Lock"
-    platform::Handle<RedDotNode> redDotNode;            // "RedDotNode"
+    platform::Handle<platform::Image> lockImage;  // "Lock"
+    platform::Handle<RedDotNode> redDotNode;      // "RedDotNode"
     platform::Handle<platform::GameObject> MainTaskSign;
     platform::Handle<platform::Button> button;
 
 private:
     void Dispatch();
     void Open(const std::string& window);
-    void StartLock();
+    void ShowStaffLock();
     void RefreshMainTask();
     void RefreshTaskBadge();
     // The first registered row badge of the kind that the rule lights shows on the icon.
     void RefreshRowBadges(RedDotSystem::RedDot kind, void (RedDotSystem::*rule)(RedDotNode&, int32_t) const);
     void SetBadge(bool shown);
-    bool IsPromotion() const;
 
     platform::Subscription click_;
 };

@@ -18,6 +18,8 @@
 #include "ui/Multilingual.h"
 #include "ui/OutLine.h"
 #include "ui/PraisePanel.h"
+#include "ui/OfferClock.h"
+#include "ui/PromotionMachine.h"
 #include "ui/RedDotNode.h"
 #include "ui/RedDotSystem.h"
 #include "ui/SafeSceen.h"
@@ -55,6 +57,8 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<HpBar>("HpBar");
     registry.Register<EventPenetrate>("EventPenetrate");
     registry.Register<SafeSceen>("SafeSceen");
+    registry.Register<PromotionMachine>("PromotionMachine");
+    registry.Register<OfferClock>("OfferClock");
 }
 
 }  // namespace Vexel

@@ -132,11 +132,11 @@ protected:
     HintWithoutLockedChair() {
         world_.EditFile("Scenes/Main.json", [](nlohmann::json& scene) {
             for (auto& object : scene["objects"]) {
-                if (object["name"] != "Barber") continue;
+                if (object.value("name", "") != "Barber") continue;
                 for (auto& chair : object["children"])
-                    if (chair["name"] == "Chair200")
+                    if (chair.value("name", "") == "Chair200")
                         for (auto& component : chair["components"])
-                            if (component["type"] == "Service") component["serviceId"] = "400";
+                            if (component.value("type", "") == "Service") component["serviceId"] = "400";
             }
         });
         Start();
