@@ -45,7 +45,8 @@ protected:
         while (!Vexel::UIManagers::Instance() || Vexel::UIManagers::Instance()->RegisteredWindows().empty()) {
             game_->Step();
         }
-        for (int frame = 0; frame < 60; ++frame) game_->Step();
+        // Past the opening day banner, which crosses the middle of the screen for its two seconds.
+        for (int frame = 0; frame < 3 * 60; ++frame) game_->Step();
     }
 
     // Every graphic with something to see, in draw order.
