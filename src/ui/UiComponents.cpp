@@ -15,6 +15,7 @@
 #include "ui/Multilingual.h"
 #include "ui/OutLine.h"
 #include "ui/PraisePanel.h"
+#include "ui/TipPanel.h"
 #include "ui/SafeSceen.h"
 #include "ui/SettingPanel.h"
 #include "ui/SettingPanel_2.h"
@@ -35,6 +36,7 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<DialogPanel>("DialogPanel");
     registry.Register<ExitGamePanel>("ExitGamePanel");
     registry.Register<PraisePanel>("PraisePanel");
+    registry.Register<TipPanel>("TipPanel");
     registry.Register<BagsPanel>("BagsPanel");
     registry.Register<SettingPanel>("SettingPanel");
     registry.Register<SettingPanel_2>("SettingPanel_2");

@@ -2,19 +2,31 @@
 
 #include "platform/ComponentRegistry.h"
 #include "world/CoinThrower.h"
+#include "world/DialogBox.h"
+#include "world/DialogManager.h"
 #include "world/DropCoin.h"
 #include "world/DropPrestige.h"
 #include "world/DropRareCoin.h"
+#include "world/Garbage.h"
+#include "world/GarbageManager.h"
 #include "world/DummyService.h"
 #include "world/ScaledSpineEffect.h"
+#include "world/ServiceTip.h"
 #include "world/SpineEffect.h"
 #include "world/WatchArea.h"
+#include "world/XiaoFeiPanelController.h"
 
 namespace Vexel {
 
 void RegisterWorldComponents(platform::ComponentRegistry& registry) {
     registry.Register<CoinThrower>("CoinThrower");
     registry.Register<DropCoin>("DropCoin");
+    registry.Register<DialogManager>("DialogManager");
+    registry.Register<DialogBox>("DialogBox");
+    registry.Register<GarbageManager>("GarbageManager");
+    registry.Register<Garbage>("Garbage");
+    registry.Register<ServiceTip>("ServiceTip");
+    registry.Register<XiaoFeiPanelController>("XiaoFeiPanelController");
     registry.Register<DropPrestige>("DropPrestige");
     registry.Register<DropRareCoin>("DropRareCoin");
     registry.Register<WatchArea>("WatchArea");

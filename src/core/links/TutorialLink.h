@@ -22,6 +22,8 @@ public:
                          std::function<void()> onDialogTap) {}
     virtual void StopGuide() {}
     virtual void HideFigner() {}
+    // Closes the one-off hint dialog the overlay shows over the salon (the first litter's).
+    virtual void HideDialog() {}
     // Whether the overlay's click filter already lets a target through.
     virtual bool HasClickTarget() const { return false; }
     // Moves the overlay's highlight image over a world point and hands it back; none without overlay.
