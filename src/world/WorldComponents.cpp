@@ -7,14 +7,15 @@
 #include "world/DropCoin.h"
 #include "world/DropPrestige.h"
 #include "world/DropRareCoin.h"
+#include "world/DummyService.h"
 #include "world/Garbage.h"
 #include "world/GarbageManager.h"
-#include "world/DummyService.h"
 #include "world/ScaledSpineEffect.h"
 #include "world/ServiceTip.h"
 #include "world/SpineEffect.h"
 #include "world/WatchArea.h"
 #include "world/XiaoFeiPanelController.h"
+#include "world/XuanchuanQiQiuRen.h"
 
 namespace Vexel {
 
@@ -33,6 +34,7 @@ void RegisterWorldComponents(platform::ComponentRegistry& registry) {
     registry.Register<DummyService>("DummyService");
     registry.Register<SpineEffect>("SpineEffect");
     registry.Register<ScaledSpineEffect>("ScaledSpineEffect");
+    registry.Register<XuanchuanQiQiuRen>("XuanchuanQiQiuRen");
 }
 
 }  // namespace Vexel
