@@ -11,6 +11,7 @@
 #include "platform/Transform.h"
 #include "platform/tween/ObjectTweens.h"
 #include "world/Garbage.h"
+#include "world/NearestTo.h"
 #include "world/SpineEffect.h"
 #include "world/WatchArea.h"
 
@@ -104,18 +105,7 @@ void GarbageManager::CreateGarbages(int amount) {
 }
 
 Garbage* GarbageManager::FindNearbyGarbage(const platform::Transform& origin) {
-    Count();
-    const platform::Vec2 from = origin.position().xy();
-    float best = 9999;
-    Garbage* nearest = nullptr;
-    for (const auto& piece : garbages) {
-        const float distance = platform::Vec2::Distance(piece->transform().position().xy(), from);
-        if (distance < best) {
-            best = distance;
-            nearest = piece.Get();
-        }
-    }
-    return nearest;
+    return NearestTo(garbages, origin.position().xy());
 }
 
 void GarbageManager::RecycleGarbage(Garbage& garb) {

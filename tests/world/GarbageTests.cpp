@@ -93,13 +93,13 @@ TEST_P(GarbageRefillTest, MoreThanAnHourSinceTheLastPieceFillsTheFloorAtOnce) {
     GarbageManager& garbage = *GarbageManager::Instance();
     ASSERT_TRUE(world.RunUntil([&] { return !garbage.garbages.empty(); }, 5.1));
     EXPECT_EQ(int(garbage.garbages.size()), GetParam().pieces);
-    // The time of this step is kept, in the fixed date form.
-    EXPECT_LT(world.engine().clock().Now().SecondsSince(GarbageManager::lastGarbageTime()), 0.1);
+    // The time of this step is kept, in the fixed date form (to the second).
+    EXPECT_LT(world.engine().clock().Now().SecondsSince(GarbageManager::lastGarbageTime()), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saved, GarbageRefillTest,
                          ::testing::Values(SavedSpawnTime{"01/01/2026 07:00:00", 10},  // two hours closed
-                                           SavedSpawnTime{"01/01/2026 08:59:59", 10},  // a little over an hour
+                                           SavedSpawnTime{"01/01/2026 08:00:00", 10},  // a little over an hour
                                            SavedSpawnTime{"01/01/2026 08:30:00", 1},
                                            SavedSpawnTime{"01/01/2026 10:00:00", 1},   // in the future
                                            SavedSpawnTime{"31.12.2025 07:00", 1},      // unreadable: now

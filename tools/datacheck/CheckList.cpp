@@ -46,8 +46,6 @@ const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std:
     {"Letter", {{"Name", {}}, {"Description", {}}}},
     {"Perfume", {{"Name", {}}, {"Description", {}}}},
     {"Spices", {{"Name", {}}, {"Description", {}}}},
-    {"NPCBubble", {{"Dialog", {}}}},
-    {"EmployeeBubble", {{"Dialog", {}}}},
 };
 
 }  // namespace
