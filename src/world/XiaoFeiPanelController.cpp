@@ -61,8 +61,15 @@ void XiaoFeiPanelController::OnStart() {
         click_ = button->onClick.Subscribe([this] { OnXiaofeiCollect(); });
 }
 
+void XiaoFeiPanelController::OnCreate() {
+    instance_ = this;
+    TipRateLink::Install(&tipRate_);
+}
+
 void XiaoFeiPanelController::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    if (instance_.Get() != this) return;
+    instance_.Reset();
+    TipRateLink::Install(nullptr);
 }
 
 void XiaoFeiPanelController::OnUpdate() {

@@ -7,6 +7,7 @@
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/ui/Text.h"
+#include "core/links/TipRateLink.h"
 
 namespace platform {
 class GameObject;
@@ -43,7 +44,7 @@ public:
     void CleanTipBalance();
 
     void LoadFields(platform::FieldReader& fields) override;
-    void OnCreate() override { instance_ = this; }
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
@@ -52,7 +53,14 @@ private:
     void Place();
     void ShowContents(bool shown);
 
+    // The rate as the advert offers read it, for as long as the desk's counter exists.
+    class DeskTipRate : public TipRateLink {
+    public:
+        int64_t GetTipEaringRate() const override { return XiaoFeiPanelController::GetTipEaringRate(); }
+    };
+
     platform::Subscription click_;
+    DeskTipRate tipRate_;
     static inline platform::Handle<XiaoFeiPanelController> instance_;
 };
 
