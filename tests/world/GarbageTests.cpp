@@ -185,4 +185,14 @@ TEST_F(CleanSalonTest, ATapRemovesThePieceWithItsEffect) {
     EXPECT_EQ(world_.engine().FindPath("GarbageEffect"), nullptr);  // played once, then gone
 }
 
+TEST_F(CleanSalonTest, TheCleanerAtWorkSweepsTheNearestPieceAway) {
+    Start();
+    Garbage& piece = PieceAt({2, -3});
+    platform::Handle<Garbage> watched = piece;
+    world_.beans().SetEmployeeLv(200, 1);  // the cleaner, hired and at work at once
+    ASSERT_TRUE(world_.RunUntil([&] { return Garbages().garbages.empty(); }, 30));
+    EXPECT_FALSE(watched);
+    EXPECT_NE(world_.engine().FindPath("GarbageEffect"), nullptr);
+}
+
 }  // namespace

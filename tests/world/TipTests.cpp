@@ -220,9 +220,9 @@ TEST(ServiceTipTest, ATippingSeatThrowsItsOutputEveryThirtySecondsTimesTheBoostR
         });
         world.EditFile("Scenes/Main.json", [](nlohmann::json& scene) {
             for (auto& object : scene["objects"])
-                if (object["name"] == "Barber")
+                if (object.value("name", "") == "Barber")
                     for (auto& child : object["children"])
-                        if (child["name"] == "Chair200") child["components"].push_back({{"type", "ServiceTip"}});
+                        if (child.value("name", "") == "Chair200") child["components"].push_back({{"type", "ServiceTip"}});
         });
         world.Start();
         world.StopSpawning();
