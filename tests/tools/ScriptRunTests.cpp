@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptsOfTheRepository,
                                            ScriptRun{"settings-pictures.txt", "first-chair", 8},
                                            ScriptRun{"busy-tips.txt", "busy", 13},
                                            ScriptRun{"back-yard-unlock.txt", "back-yard", 19},
-                                           ScriptRun{"salon-zoom-pictures.txt", "busy", 8}),
+                                           ScriptRun{"salon-zoom-pictures.txt", "busy", 8},
+                                           ScriptRun{"hud-menus.txt", "first-chair", 21}),
                          [](const auto& info) {
                              std::string name = info.param.script.substr(0, info.param.script.find('.'));
                              std::erase(name, '-');
