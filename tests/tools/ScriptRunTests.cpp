@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptsOfTheRepository,
                                            ScriptRun{"shield-takes-the-taps.txt", "first-chair", 12},
                                            ScriptRun{"settings-pictures.txt", "first-chair", 8},
                                            ScriptRun{"busy-tips.txt", "busy", 13},
-                                           ScriptRun{"back-yard-unlock.txt", "back-yard", 19},
+                                           ScriptRun{"back-yard-unlock.txt", "back-yard", 21},
                                            ScriptRun{"salon-zoom-pictures.txt", "busy", 8},
                                            ScriptRun{"hud-menus.txt", "first-chair", 21}),
                          [](const auto& info) {
