@@ -6,6 +6,8 @@
 #include "upgrades/AdvertiseItem.h"
 #include "upgrades/AdvertisePanel.h"
 #include "upgrades/BufferPanel.h"
+#include "upgrades/NewFuncPanel.h"
+#include "upgrades/NewFuncPanel_2.h"
 
 namespace Vexel {
 
@@ -15,6 +17,8 @@ void RegisterUpgradesComponents(platform::ComponentRegistry& registry) {
     registry.Register<AdvertisePanel>("AdvertisePanel");
     registry.Register<AdvertiseItem>("AdvertiseItem");
     registry.Register<AdvertiseClickPanel>("AdvertiseClickPanel");
+    registry.Register<NewFuncPanel>("NewFuncPanel");
+    registry.Register<NewFuncPanel_2>("NewFuncPanel_2");
 }
 
 }  // namespace Vexel
