@@ -40,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptsOfTheRepository,
                                            ScriptRun{"shield-takes-the-taps.txt", "first-chair", 12},
                                            ScriptRun{"settings-pictures.txt", "first-chair", 8},
                                            ScriptRun{"back-yard-unlock.txt", "back-yard", 19},
-                                           ScriptRun{"salon-zoom-pictures.txt", "busy", 8}),
+                                           ScriptRun{"salon-zoom-pictures.txt", "busy", 8},
+                                           ScriptRun{"promotion-round.txt", "first-chair", 16},
+                                           ScriptRun{"advert-boost-offer.txt", "popular", 16},
+                                           ScriptRun{"promotion-list-pictures.txt", "first-chair", 11}),
                          [](const auto& info) {
                              std::string name = info.param.script.substr(0, info.param.script.find('.'));
                              std::erase(name, '-');

@@ -29,7 +29,7 @@ protected:
     bool BarShown() { return Find("MenuPanel/BottomMenu/AdvertiseClick/FilledImgBg").activeSelf(); }
     bool Interactable(const std::string& button) { return Get<platform::Button>("MenuPanel/BottomMenu/" + button).interactable; }
     bool TimerShown() { return Find("MenuPanel/BottomMenu/Advertise/Timer").activeSelf(); }
-    std::string TimerText() { return Get<platform::Text>("MenuPanel/BottomMenu/Advertise/Timer/Text").text; }
+    std::string TimerText() { return Get<platform::Text>("MenuPanel/BottomMenu/Advertise/Timer").text; }
     int ClownsOut() {
         int out = 0;
         for (const char* clown : {"Promoters/Clown1", "Promoters/Clown2", "Promoters/Clown3"})
