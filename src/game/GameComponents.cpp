@@ -10,6 +10,7 @@
 #include "platform/PlatformComponents.h"
 #include "salon/SalonComponents.h"
 #include "ui/UiComponents.h"
+#include "upgrades/UpgradesComponents.h"
 #include "world/WorldComponents.h"
 
 namespace Vexel {
@@ -24,6 +25,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     RegisterSalonComponents(registry);
     RegisterWorldComponents(registry);
     RegisterGoalsComponents(registry);
+    RegisterUpgradesComponents(registry);
 }
 
 }  // namespace Vexel

@@ -13,11 +13,13 @@ GameStartup::GameStartup() = default;
 
 GameStartup::~GameStartup() {
     if (&ToastLink::Get() == &toast_) ToastLink::Install(nullptr);
+    if (&WindowsLink::Get() == &windows_) WindowsLink::Install(nullptr);
 }
 
 void GameStartup::AttachComponents(platform::GameObject& startObject) {
     GameManager::SetDataCenter(&startObject.AddComponent<DataExchangeCenter>());
     ToastLink::Install(&toast_);
+    WindowsLink::Install(&windows_);
 }
 
 void GameStartup::BuildManagers(platform::PreferenceStore& store, SaveCopy& keptSave) {

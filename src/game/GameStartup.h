@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "core/StartupSteps.h"
+#include "ui/ManagedWindows.h"
 #include "ui/TipsToast.h"
 
 namespace Vexel {
@@ -11,7 +12,7 @@ class GuideManager;
 class UIManagers;
 
 // The subsystems' part of the start-up order: the reaction table on the start-up object, the
-// toasts core may show, then the window manager, the achievement book and the tutorial after the
+// toasts core may show and the windows the salon opens, then the window manager, the achievement book and the tutorial after the
 // task manager; each frame goes on to the window manager.
 class GameStartup : public StartupSteps {
 public:
@@ -24,6 +25,7 @@ public:
 
 private:
     TipsToast toast_;
+    ManagedWindows windows_;
     std::unique_ptr<UIManagers> windowManager_;
     std::unique_ptr<AchieveManager> achieveManager_;
     std::unique_ptr<GuideManager> guideManager_;

@@ -54,6 +54,11 @@ std::optional<int32_t> WindowParts::ChangedGroup(const std::string& value) {
     }
 }
 
+std::shared_ptr<const platform::Sprite> WindowParts::CustomerPicture(const std::string& name) {
+    const Res* res = Res::Instance();
+    return res ? res->GetSpriteByName(name, Res::RESTYPE::Custom) : nullptr;
+}
+
 bool WindowParts::AdvertReady() {
     const SDK* sdk = SDK::Instance();
     return sdk && sdk->IsRewardAdLoaded();

@@ -52,6 +52,8 @@ public:
     static std::shared_ptr<const platform::Sprite> HairPicture(int32_t group, bool researched);
     // The group of a level-change event's "group,level" text; none when it does not read.
     static std::optional<int32_t> ChangedGroup(const std::string& value);
+    // A customer group's picture by name among the customer pictures; none when missing.
+    static std::shared_ptr<const platform::Sprite> CustomerPicture(const std::string& name);
     // Whether a rewarded advert can be shown now.
     static bool AdvertReady();
 };

@@ -1,0 +1,24 @@
+#include "ui/ManagedWindows.h"
+
+#include "platform/GameObject.h"
+#include "ui/UIManagers.h"
+#include "ui/Windows.h"
+
+namespace Vexel {
+
+void ManagedWindows::ShowWindow(const std::string& calling, const std::string& called, std::any argument) {
+    if (UIManagers* windows = UIManagers::Instance()) windows->ShowWindow(calling, called, std::move(argument));
+}
+
+std::string ManagedWindows::GetShowedWindow() const {
+    const UIManagers* windows = UIManagers::Instance();
+    const Windows* shown = windows ? windows->GetShowedWindow() : nullptr;
+    return shown ? shown->gameObject().name() : std::string();
+}
+
+bool ManagedWindows::HasWindow(std::string_view name) const {
+    const UIManagers* windows = UIManagers::Instance();
+    return windows && windows->GetWindow(name) != nullptr;
+}
+
+}  // namespace Vexel
