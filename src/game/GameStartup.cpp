@@ -19,7 +19,8 @@ GameStartup::~GameStartup() {
 void GameStartup::AttachComponents(platform::GameObject& startObject) {
     GameManager::SetDataCenter(&startObject.AddComponent<DataExchangeCenter>());
     ToastLink::Install(&toast_);
-    WindowsLink::Install(&windows_);
+    // A test may have put a recording window link in place already.
+    if (!WindowsLink::IsInstalled()) WindowsLink::Install(&windows_);
 }
 
 void GameStartup::BuildManagers(platform::PreferenceStore& store, SaveCopy& keptSave) {

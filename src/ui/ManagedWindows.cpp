@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "ui/UIManagers.h"
+#include "ui/WindowShell.h"
 #include "ui/Windows.h"
 
 namespace Vexel {
@@ -18,7 +19,9 @@ std::string ManagedWindows::GetShowedWindow() const {
 
 bool ManagedWindows::HasWindow(std::string_view name) const {
     const UIManagers* windows = UIManagers::Instance();
-    return windows && windows->GetWindow(name) != nullptr;
+    Windows* window = windows ? windows->GetWindow(name) : nullptr;
+    // A shell still waiting for its contents would never answer: the salon goes on without it.
+    return window != nullptr && dynamic_cast<WindowShell*>(window) == nullptr;
 }
 
 }  // namespace Vexel

@@ -13,6 +13,7 @@ class ManagedWindows : public WindowsLink {
 public:
     void ShowWindow(const std::string& calling, const std::string& called, std::any argument) override;
     std::string GetShowedWindow() const override;
+    // Registered and really built: a shell whose contents are still to come does not count.
     bool HasWindow(std::string_view name) const override;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "ui/Multilingual.h"
 #include "ui/Tips.h"
+#include "upgrades/WindowParts.h"
 
 namespace Vexel {
 namespace {
@@ -25,7 +26,7 @@ void ADDialogPanel::Init() {
 }
 
 void ADDialogPanel::UpdateUI() {
-    if (Message && std::any_cast<const Employee*>(&Object)) Message->SetKey("key_unlockfanfan");
+    if (Message && std::any_cast<const Employee*>(&Object)) WindowParts::ShowText(*Message, "key_unlockfanfan");
 }
 
 void ADDialogPanel::OnConfirm() {

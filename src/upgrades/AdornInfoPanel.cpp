@@ -80,12 +80,12 @@ void AdornInfoPanel::UpdateUI() {
     const LevelStep<Adorn> step = AdornPurchase::Step(CurrAdorn);
     NextAdorn = step.next ? *step.next : CurrAdorn;
     if (AtTutorialStep(3)) SDK::gt_xinshou("goumaiyihao");
-    if (level) level->SetKey("LV" + std::to_string(CurrAdorn.Level));
+    if (level) WindowParts::ShowText(*level, "LV" + std::to_string(CurrAdorn.Level));
     ShowEffects();
     if (ConfirmTxt)
-        ConfirmTxt->SetKey(BeanManager::Instance()->GetAdornLv(CurrAdorn.Group) < 1 ? "key_unlock" : "key_upgrade");
-    if (NameLv) NameLv->SetKey(UpgradeTexts::NameAndLevel(NextAdorn.Name, NextAdorn.Level));
-    if (Describe) Describe->SetKey(NextAdorn.Description);
+        WindowParts::ShowText(*ConfirmTxt, BeanManager::Instance()->GetAdornLv(CurrAdorn.Group) < 1 ? "key_unlock" : "key_upgrade");
+    if (NameLv) WindowParts::ShowText(*NameLv, UpgradeTexts::NameAndLevel(NextAdorn.Name, NextAdorn.Level));
+    if (Describe) WindowParts::ShowText(*Describe, NextAdorn.Description);
     if (Icon) Icon->sprite = Utils::GetRes<platform::Sprite>(IconPath::Of(NextAdorn));
     WindowParts::SetActive(adViewBtn, false);
     WindowParts::SetActive(chajia, false);
@@ -111,7 +111,7 @@ void AdornInfoPanel::ShowEffects() {
         if (!line) continue;
         const std::string text = i < lines.size() ? lines[i] : std::string();
         line->gameObject().SetActive(!text.empty());
-        line->SetInfo(text, i == 0 ? prestige : nullptr, true);
+        WindowParts::ShowInfo(*line, text, i == 0 ? prestige : nullptr);
     }
 }
 
@@ -137,7 +137,7 @@ void AdornInfoPanel::ShowClaimLine(const PurchaseCheck& check) {
             text = hairText();
             icon = nullptr;
         }
-        UnlockTxt->SetInfo(text, icon, true);
+        WindowParts::ShowInfo(*UnlockTxt, text, icon);
         UnlockTxt->SetColor(WindowParts::ClaimMet());
         return;
     }
@@ -156,7 +156,7 @@ void AdornInfoPanel::ShowClaimLine(const PurchaseCheck& check) {
         text = UpgradeTexts::DialogMessage(*gate);
         icon = nullptr;
     }
-    UnlockTxt->SetInfo(text, icon, true);
+    WindowParts::ShowInfo(*UnlockTxt, text, icon);
     UnlockTxt->SetColor(WindowParts::ClaimUnmet());
 }
 
@@ -176,7 +176,7 @@ void AdornInfoPanel::ShowEnableState(const PurchaseCheck& check) {
     if (check.canBuy || !check.priceDifferenceAdvert || !WindowParts::AdvertReady()) return;
     WindowParts::SetActive(adViewBtn, true);
     WindowParts::SetActive(chajia, true);
-    if (chajiaNum) chajiaNum->SetKey(std::to_string(check.shortfall));
+    if (chajiaNum) WindowParts::ShowText(*chajiaNum, std::to_string(check.shortfall));
 }
 
 void AdornInfoPanel::OnConfirmClick() {

@@ -40,8 +40,8 @@ void AdornItem::SetData(const Adorn& row) {
     const int32_t level = BeanManager::Instance()->GetAdornLv(row.Group);
     adorn = DataManager::Instance().GetAdorn(row.Group, level);
     if (!adorn) adorn = &row;
-    if (NameLV) NameLV->SetKey(UpgradeTexts::NameAndLevel(adorn->Name, level));
-    if (Attri_1) Attri_1->SetKey(UpgradeTexts::ShopTypeLines(*adorn));
+    if (NameLV) WindowParts::ShowText(*NameLV, UpgradeTexts::NameAndLevel(adorn->Name, level));
+    if (Attri_1) WindowParts::ShowText(*Attri_1, UpgradeTexts::ShopTypeLines(*adorn));
     if (AdornIcon) AdornIcon->sprite = Utils::GetRes<platform::Sprite>(IconPath::Of(*adorn));
     if (CostInfo) {
         // The highest level has nothing left to buy, so it shows no price.

@@ -30,7 +30,7 @@ std::string GroupName(const Row* row) {
 
 void ShowLine(const platform::Handle<Multilingual>& text, const platform::Handle<platform::GameObject>& holder,
               const std::string& value) {
-    if (text) text->SetKey(value);
+    if (text) WindowParts::ShowText(*text, value);
     WindowParts::SetActive(holder, !value.empty());
 }
 
@@ -71,15 +71,15 @@ void CustomInfoPanel::UpdateUI() {
     CurrCustomer = **argument;
     BeanManager& beans = *BeanManager::Instance();
     const bool attended = beans.GetCustomerAttended(CurrCustomer.Group);
-    if (Name) Name->SetKey(attended ? CurrCustomer.Name : "key_wtf");
-    if (Info) Info->SetKey(attended ? CurrCustomer.Description : "key_wtf");
+    if (Name) WindowParts::ShowText(*Name, attended ? CurrCustomer.Name : "key_wtf");
+    if (Info) WindowParts::ShowText(*Info, attended ? CurrCustomer.Description : "key_wtf");
     if (Desc) {
         std::vector<std::string> values;
         for (std::string_view part : TextList::Split(CurrCustomer.SkillVal)) values.emplace_back(part);
-        Desc->SetKey(CurrCustomer.SkillVal == "-1" ? std::string() : LocalText::Format(CurrCustomer.SkillDesc, values));
+        WindowParts::ShowText(*Desc, CurrCustomer.SkillVal == "-1" ? std::string() : LocalText::Format(CurrCustomer.SkillDesc, values));
     }
     ShowRequirements();
-    if (RewardNum) RewardNum->SetKey(std::to_string(CurrCustomer.reward));
+    if (RewardNum) WindowParts::ShowText(*RewardNum, std::to_string(CurrCustomer.reward));
     if (RewardIcon) RewardIcon->sprite = WindowParts::CurrencySprite(CurrCustomer.type);
     if (CustomerIcon) {
         CustomerIcon->sprite = WindowParts::CustomerPicture(attended ? CurrCustomer.Icon : "ui_keren_weijiesuo");
@@ -121,7 +121,7 @@ void CustomInfoPanel::ShowRequirements() {
             platform::Log::Error(missing.what());
         }
     }
-    if (Need) Need->SetKey(promotion);
+    if (Need) WindowParts::ShowText(*Need, promotion);
 }
 
 void CustomInfoPanel::OnGetRewardClick() {

@@ -34,7 +34,7 @@ void CustomItem::SetData(const Customer& row) {
     WindowParts::SetActive(Lock, false);
     const BeanManager& beans = *BeanManager::Instance();
     const bool attended = beans.GetCustomerAttended(row.Group);
-    if (Name) Name->SetKey(attended ? row.Name : "key_wtf");
+    if (Name) WindowParts::ShowText(*Name, attended ? row.Name : "key_wtf");
     if (Icon) {
         Icon->sprite = WindowParts::CustomerPicture(attended ? row.Icon : "ui_keren_weijiesuo");
         Icon->SetNativeSize();

@@ -40,9 +40,9 @@ void CustomShowPanel::UpdateUI() {
     BeanManager& beans = *BeanManager::Instance();
     // A group with nothing to pay is settled now, so no badge waits for the catalogue.
     FirstVisitReward::SettleUnpayable(CurrCustomer, beans);
-    if (customName) customName->SetKey(CurrCustomer.Name);
-    if (desc) desc->SetKey(CurrCustomer.Description);
-    if (rewardTxt) rewardTxt->SetKey(std::to_string(CurrCustomer.reward));
+    if (customName) WindowParts::ShowText(*customName, CurrCustomer.Name);
+    if (desc) WindowParts::ShowText(*desc, CurrCustomer.Description);
+    if (rewardTxt) WindowParts::ShowText(*rewardTxt, std::to_string(CurrCustomer.reward));
     if (rewardIcon) rewardIcon->sprite = WindowParts::CurrencySprite(CurrCustomer.type);
     // Shown afresh each time, so no stale collect button stays from an earlier guest.
     const bool collectable = FirstVisitReward::Collectable(CurrCustomer, beans);

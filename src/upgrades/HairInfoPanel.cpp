@@ -72,17 +72,17 @@ void HairInfoPanel::UpdateUI() {
     WindowParts::SetActive(Facai, !step.last);
     WindowParts::SetActive(Next, !step.last);
     const bool researched = BeanManager::Instance()->GetHairLv(Current.Group) >= 1;
-    if (Name) Name->SetKey(Current.Name);
-    if (Desc) Desc->SetKey(researched ? Current.Description : "key_wtf");
+    if (Name) WindowParts::ShowText(*Name, Current.Name);
+    if (Desc) WindowParts::ShowText(*Desc, researched ? Current.Description : "key_wtf");
     for (const auto& caption : {buttonTxt, buttonTxtFull})
-        if (caption) caption->SetKey(researched ? "key_facai" : "key_yanjiu");
+        if (caption) WindowParts::ShowText(*caption, researched ? "key_facai" : "key_yanjiu");
     if (Icon) {
         Icon->sprite = WindowParts::HairPicture(Current.Group, researched);
         Icon->SetNativeSize();
     }
-    if (TimeInfo) TimeInfo->SetKey(LocalText::Format("key_jianfasj", {std::to_string(Current.UseTime)}));
-    if (CostInfo) CostInfo->SetKey(LocalText::Format("key_jffy", {std::to_string(Current.Output)}));
-    if (NextInfo) NextInfo->SetKey(std::to_string(NextLv.Output));
+    if (TimeInfo) WindowParts::ShowText(*TimeInfo, LocalText::Format("key_jianfasj", {std::to_string(Current.UseTime)}));
+    if (CostInfo) WindowParts::ShowText(*CostInfo, LocalText::Format("key_jffy", {std::to_string(Current.Output)}));
+    if (NextInfo) WindowParts::ShowText(*NextInfo, std::to_string(NextLv.Output));
     WindowParts::SetActive(adViewBtn, false);
     WindowParts::SetActive(chajia, false);
 
@@ -117,10 +117,10 @@ void HairInfoPanel::ShowClaims(const PurchaseCheck& check) {
         if (!check.canBuy && check.priceDifferenceAdvert && WindowParts::AdvertReady()) {
             WindowParts::SetActive(adViewBtn, true);
             WindowParts::SetActive(chajia, true);
-            if (chajiaNum) chajiaNum->SetKey(std::to_string(check.shortfall));
+            if (chajiaNum) WindowParts::ShowText(*chajiaNum, std::to_string(check.shortfall));
         }
     } else {
-        if (buttonTxtFull) buttonTxtFull->SetKey("key_wtf");
+        if (buttonTxtFull) WindowParts::ShowText(*buttonTxtFull, "key_wtf");
         WindowParts::SetActive(buttonTxtFull, true);
         WindowParts::SetActive(unlockCostNum, false);
         WindowParts::SetActive(buttonTxt, false);
@@ -129,7 +129,7 @@ void HairInfoPanel::ShowClaims(const PurchaseCheck& check) {
         if (!check.Met(Claim::Kind::Letter)) text = letterText();
         if (!check.Met(Claim::Kind::Adorn)) text = adornText();
     }
-    if (FacaiInfo) FacaiInfo->SetKey(text);
+    if (FacaiInfo) WindowParts::ShowText(*FacaiInfo, text);
 }
 
 void HairInfoPanel::OnBuyClick() {

@@ -41,7 +41,7 @@ void HairItem::SetData(const Hair& row) {
     const int32_t level = BeanManager::Instance()->GetHairLv(row.Group);
     CurrHair = &row;
     const bool researched = level > 0;
-    if (Name) Name->SetKey(row.Name);
+    if (Name) WindowParts::ShowText(*Name, row.Name);
     WindowParts::SetActive(Lock, row.Story >= 1);
     const size_t background = researched ? 0 : 1;
     if (Background && background < ItemBgImg.size()) Background->sprite = ItemBgImg[background];
@@ -52,7 +52,7 @@ void HairItem::SetData(const Hair& row) {
         const LevelStep<Hair> step = HairPurchase::Step(row);
         const PurchaseCheck check = HairPurchase::Check(row);
         if (!check.ClaimsMet() && !researched) {  // what it costs stays a secret until it can be researched
-            CostNum->SetInfo("key_wtf", nullptr, true);
+            WindowParts::ShowInfo(*CostNum, "key_wtf", nullptr);
         } else {
             WindowParts::ShowPrice(*CostNum, check.terms.price);
         }

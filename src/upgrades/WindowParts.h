@@ -37,6 +37,11 @@ public:
         SetActive(ObjectOf(part), active);
     }
 
+    // Shows a text key resolved, or a text already made (a name with its level, an amount) as it
+    // is, so that a later language change never turns it back into a stale key.
+    static void ShowText(Multilingual& widget, const std::string& text);
+    // The same for the text of an icon-and-text line, with its icon (none hides it) at its own size.
+    static void ShowInfo(ImageText& line, const std::string& text, std::shared_ptr<const platform::Sprite> icon);
     // The colour of the text a text widget shows.
     static void SetTextColour(Multilingual& text, platform::Color colour);
     // A price with its currency icon: gold and silver both when the row asks both, nothing for
