@@ -47,6 +47,7 @@ std::string UsageText() {
            "  --frames N          run N frames, one game frame each, then exit\n"
            "  --stats             at exit print frames drawn, mean and 99th-percentile frame time\n"
            "                      (work per frame, without waiting for the display) and peak memory\n"
+           "  --sound-log FILE    at exit write the clips the sound device was asked to play (JSON)\n"
            "  --help              this text\n"
            "keys: F11 full screen, Escape back; the mouse is the first touch, the wheel zooms\n";
 }
@@ -69,6 +70,7 @@ AppOptions ParseAppOptions(int argc, const char* const* argv) {
         else if (arg == "--screenshot") options.screenshot = std::filesystem::path(value());
         else if (arg == "--frames") options.frames = Number<long>(arg, value());
         else if (arg == "--stats") options.stats = true;
+        else if (arg == "--sound-log") options.soundLog = std::filesystem::path(value());
         else throw OptionError("unknown option " + std::string(arg));
     }
     if (options.screenshot && !options.frames) throw OptionError("--screenshot needs --frames N");

@@ -24,6 +24,8 @@ struct AppOptions {
     // A fixed run: this many frames, one game frame per displayed frame, then exit.
     std::optional<long> frames;
     bool stats = false;
+    // Where to write, at exit, the clips the sound device was asked to play.
+    std::optional<std::filesystem::path> soundLog;
 };
 
 // A command line that cannot be run; the message says why.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "RunReport.h"
+#include "audio/SoundLog.h"
 #include "core/BeanManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/LanguageCodes.h"
@@ -98,6 +99,13 @@ int DesktopApp::Run() {
         timings_.Add(Seconds(Clock::now() - begin));
         window_.Present();
         if (done) break;
+    }
+    if (options_.soundLog) {
+        if (mixer_) {
+            WriteSoundLog(*mixer_, *options_.soundLog);
+        } else {
+            platform::Log::Warning("--sound-log: there is no sound device, so nothing was played");
+        }
     }
     Quit();
     if (options_.stats) std::fputs(RunReport(timings_).c_str(), stdout);

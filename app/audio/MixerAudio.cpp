@@ -62,6 +62,12 @@ int MixerAudio::ChannelOf(platform::VoiceId voice) const {
 
 void MixerAudio::Start(platform::VoiceId voice, const platform::AudioPlayback& playback) {
     Mix_Chunk* chunk = playback.clip ? Sound(*playback.clip) : nullptr;
+    if (playback.clip) {
+        ClipStarts& record = clipsStarted_[playback.clip->path];
+        ++record.starts;
+        record.file = playback.clip->soundFile ? playback.clip->soundFile->string() : "";
+        record.playable = chunk != nullptr;
+    }
     if (!chunk) return;
     const int channel = Mix_PlayChannel(-1, chunk, playback.loop ? -1 : 0);
     if (channel < 0 || channel >= Channels) return;

@@ -30,6 +30,15 @@ public:
     // Whether any voice is sounding now.
     bool Playing() const;
 
+    // What the game asked to play, by clip path: how often, from which file, and whether that file
+    // could be played (a clip without a file, or one that does not load, is silent).
+    struct ClipStarts {
+        int starts = 0;
+        std::string file;
+        bool playable = false;
+    };
+    const std::map<std::string, ClipStarts>& clipsStarted() const { return clipsStarted_; }
+
 private:
     MixerAudio();
     Mix_Chunk* Sound(const platform::AudioClip& clip);
@@ -41,6 +50,7 @@ private:
     std::map<platform::VoiceId, int> channels_;
     std::vector<platform::VoiceId> owners_;  // by channel
     std::vector<bool> pausedByGame_;         // by channel
+    std::map<std::string, ClipStarts> clipsStarted_;
 };
 
 }  // namespace desktop

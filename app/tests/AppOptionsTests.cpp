@@ -27,7 +27,7 @@ TEST(AppOptionsTest, DefaultsSaveInThePlayersDataFolderAndTakeTheLanguageFromThe
 
 TEST(AppOptionsTest, ReadsEveryOption) {
     AppOptions options = Parse({"--data", "/d", "--save", "/s", "--lang", "zh-Hant", "--window", "400x700", "--debug",
-                                "--screenshot", "/tmp/a.png", "--frames", "30", "--stats"});
+                                "--screenshot", "/tmp/a.png", "--frames", "30", "--stats", "--sound-log", "/tmp/s.json"});
     EXPECT_EQ(options.data, "/d");
     EXPECT_EQ(options.save, "/s");
     EXPECT_EQ(options.language, 41);
@@ -38,6 +38,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.screenshot, "/tmp/a.png");
     EXPECT_EQ(options.frames, 30);
     EXPECT_TRUE(options.stats);
+    EXPECT_EQ(options.soundLog, "/tmp/s.json");
 }
 
 TEST(AppOptionsTest, LanguageCodesGiveTheGamesLanguageNumbers) {
@@ -59,7 +60,7 @@ TEST(AppOptionsTest, HelpListsTheOptionsAndABadOptionFailsWithTheUsage) {
     auto help = apptest::RunSalon({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--data DIR", "--save DIR", "--lang CODE", "--window WxH", "--debug",
-                               "--screenshot FILE", "--frames N", "--stats"}) {
+                               "--screenshot FILE", "--frames N", "--stats", "--sound-log FILE"}) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     }
     EXPECT_NE(help.output.find(platform::DefaultSaveFolder("BeautySalon").string()), std::string::npos);

@@ -12,7 +12,7 @@ namespace Vexel {
 
 GameSession::GameSession(GameSessionOptions options) : presetKeys_(std::move(options.presetKeys)) {
     platform::EngineServices services;
-    services.resources = std::make_unique<platform::Resources>(options.dataDir);
+    services.resources = std::make_unique<platform::Resources>(options.dataDir, options.builtDataDir);
     services.random = std::make_unique<platform::RandomSource>(
         options.seed ? platform::RandomSource(*options.seed) : platform::RandomSource::FromEntropy());
     // Without a save folder the player state lives in memory for this run only.

@@ -16,6 +16,8 @@ namespace Vexel {
 
 struct GameSessionOptions {
     std::filesystem::path dataDir = SALON_DEFAULT_DATA_DIR;
+    // What the build made from the content (the rendered sounds); the game runs silent without it.
+    std::filesystem::path builtDataDir = SALON_DEFAULT_BUILT_DATA_DIR;
     // Folder of the player's preference store; none keeps the player state in memory for the run.
     std::optional<std::filesystem::path> saveDir;
     // A seed makes the run repeatable: the random source and the "cryptographic" bytes follow it.

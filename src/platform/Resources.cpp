@@ -21,7 +21,10 @@ std::string ShortName(std::string_view path) {
 }
 }  // namespace
 
-Resources::Resources(std::filesystem::path dataRoot) : root_(std::move(dataRoot)) { LoadManifests(); }
+Resources::Resources(std::filesystem::path dataRoot, std::filesystem::path builtRoot)
+    : root_(std::move(dataRoot)), builtRoot_(std::move(builtRoot)) {
+    LoadManifests();
+}
 
 bool Resources::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
@@ -42,10 +45,13 @@ bool Resources::IsSafePath(std::string_view path) {
 std::optional<std::filesystem::path> Resources::FindFile(std::string_view path,
                                                          std::initializer_list<std::string_view> extensions) const {
     if (!IsSafePath(path)) return std::nullopt;
-    for (auto extension : extensions) {
-        std::filesystem::path file = root_ / (std::string(path) + std::string(extension));
-        std::error_code error;
-        if (std::filesystem::is_regular_file(file, error)) return file;
+    for (const std::filesystem::path* root : {&root_, &builtRoot_}) {
+        if (root->empty()) continue;
+        for (auto extension : extensions) {
+            std::filesystem::path file = *root / (std::string(path) + std::string(extension));
+            std::error_code error;
+            if (std::filesystem::is_regular_file(file, error)) return file;
+        }
     }
     return std::nullopt;
 }

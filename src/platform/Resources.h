@@ -40,10 +40,11 @@ struct Material {
 };
 
 // Packaged content loaded by path without extension from the data folder. A missing resource
-// yields none. Paths are confined to the data folder: no "..", no absolute path.
+// yields none. Paths are confined to the data folder: no "..", no absolute path. Files the build
+// makes from the content (the rendered sounds) live in a second folder, searched after the first.
 class Resources {
 public:
-    explicit Resources(std::filesystem::path dataRoot);
+    explicit Resources(std::filesystem::path dataRoot, std::filesystem::path builtRoot = {});
 
     const std::filesystem::path& Root() const { return root_; }
 
@@ -62,6 +63,7 @@ private:
     void LoadManifests();
 
     std::filesystem::path root_;
+    std::filesystem::path builtRoot_;
     // Declared art and sound: path -> entry, from "Textures/sprites.json" and "Sounds/clips.json".
     std::map<std::string, Vec2, std::less<>> declaredSprites_;
     std::map<std::string, double, std::less<>> declaredClips_;

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiEventSystem.h"
 #include "ui/GuideManager.h"
+#include "ui/SlideInPanels.h"
 #include "ui/Windows.h"
 
 namespace Vexel {
@@ -137,6 +138,14 @@ void UIManagers::ClearStrayShield() {
     }
     WindowStack.clear();
 }
+
+void UIManagers::ShowMiniBig(std::function<void(const BagItemContext&)> _action) {
+    SlideInPanels::Get().ShowMiniBig(std::move(_action));
+}
+
+void UIManagers::ShowPostManPanel() { SlideInPanels::Get().ShowPostManBag(); }
+
+void UIManagers::ShowAuctionBagPanel() { SlideInPanels::Get().ShowAuctionBagPanel(); }
 
 std::vector<std::string> UIManagers::OpenWindowNames() const {
     std::vector<Windows*> shown;

@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@ class Image;
 namespace Vexel {
 
 class Windows;
+struct BagItemContext;
 
 // The one window manager: every window of the salon scene by name (in the order the main canvas
 // registered them), the back-stack of windows a child window replaced, the shared shield, the
@@ -50,6 +52,11 @@ public:
     void OnIsShowWindow(bool _isShow, const std::string& _name);
     // The back key and the stray-shield clean-up, once per frame.
     void Update();
+
+    // The slide-in panels of the main canvas (SlideInPanels).
+    void ShowMiniBig(std::function<void(const BagItemContext&)> _action);
+    void ShowPostManPanel();
+    void ShowAuctionBagPanel();
 
     // Shown windows, front-most first.
     std::vector<std::string> OpenWindowNames() const;

@@ -112,4 +112,13 @@ TEST_F(SoundManagerTest, EmptyUnknownOrMutedEffectsPlayNothingAndNeverThrow) {
     EXPECT_FALSE(Effects().isPlaying());
 }
 
+TEST_F(SoundManagerTest, FifteenCoinsCollectedTogetherRingOnce) {
+    auto& backend = static_cast<platform::NullAudioBackend&>(platform::AudioSystem::Of(game_->engine()).backend());
+    const size_t before = backend.played().size();
+    for (int i = 0; i < 15; ++i) sound_->PlaySound("Silver");
+    ASSERT_EQ(backend.played().size(), before + 1);
+    EXPECT_EQ(backend.played().back().clip, "Sounds/Silver");
+    EXPECT_EQ(Effects().clip->name, "Silver");
+}
+
 }  // namespace

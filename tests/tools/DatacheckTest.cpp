@@ -244,14 +244,28 @@ struct CheckerRun {
     std::string output;
 };
 
-// Writes the tables (or the raw texts) into a fresh data folder and runs the checker on it.
-CheckerRun Check(const Tables& tables, const std::map<std::string, std::string>& raw = {}) {
+// Other files of a data folder: path under the folder -> text.
+using Files = std::map<std::string, std::string>;
+
+// The one clip every Sound row of the valid content names, declared and with its phrase.
+Files ValidSounds() {
+    return {{"Sounds/clips.json", R"({"Sounds/clip": 0.5})"},
+            {"Sounds/clip.phrase.json", R"({"tempo": 120, "length": 0.5, "parts": [{"notes": [[0, 1, 60, 100]]}]})"}};
+}
+
+// Writes the tables (or the raw texts) and the files into a fresh data folder and runs the checker on it.
+CheckerRun Check(const Tables& tables, const std::map<std::string, std::string>& raw = {},
+                 const Files& files = ValidSounds()) {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("datacheck-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Datas");
     for (const auto& [name, rows] : tables) std::ofstream(root / "Datas" / (name + ".json")) << rows.dump(2);
     for (const auto& [name, text] : raw) std::ofstream(root / "Datas" / (name + ".json")) << text;
+    for (const auto& [path, text] : files) {
+        std::filesystem::create_directories((root / path).parent_path());
+        std::ofstream(root / path) << text;
+    }
     const std::string command = std::string(SALON_DATACHECK_BINARY) + " --data '" + root.string() + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string output;
@@ -349,6 +363,39 @@ TEST(DatacheckTest, TablesThatDoNotLoadAreReportedAndTheRestStillChecked) {
                              "Sachet row 0 field Level: text \"1x\" is not a whole number",
                              "Adorn row 0 field Name: text key \"key_missing\" has no Language row"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << " in:\n" << run.output;
+}
+
+TEST(DatacheckTest, EverySoundNeedsAPhraseAsLongAsItsDeclaredClip) {
+    struct Case {
+        const char* what;
+        std::function<void(Files&)> spoil;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"no phrase", [](Files& f) { f.erase("Sounds/clip.phrase.json"); },
+         "Sounds/clips.json row - field -: Sounds/clip has no phrase Sounds/clip.phrase.json"},
+        {"phrase of another length",
+         [](Files& f) { f["Sounds/clip.phrase.json"] = R"({"tempo": 120, "length": 0.8, "parts": [{"notes": [[0, 1, 60, 100]]}]})"; },
+         "Sounds/clips.json row - field -: Sounds/clip is declared 0.500000 s long but its phrase lasts 0.800000 s"},
+        {"phrase that does not render",
+         [](Files& f) { f["Sounds/clip.phrase.json"] = R"({"tempo": 120, "length": 0.5, "parts": []})"; },
+         "Sounds/clip.phrase.json: phrase needs a list of parts"},
+        {"clip of the table not declared", [](Files& f) { f["Sounds/clips.json"] = "{}"; },
+         "Sound row 0 field Path: Sounds/clip is not declared in Sounds/clips.json"},
+        {"declared clip without a phrase", [](Files& f) { f["Sounds/clips.json"] = R"({"Sounds/clip": 0.5, "Sounds/Other": 1})"; },
+         "Sounds/clips.json row - field -: Sounds/Other has no phrase Sounds/Other.phrase.json"},
+        {"declared clip out of the data", [](Files& f) { f["Sounds/clips.json"] = R"({"Sounds/clip": 0.5, "../x": 1})"; },
+         "Sounds/clips.json row - field -: ../x leaves the data folder"},
+        {"no manifest", [](Files& f) { f.erase("Sounds/clips.json"); },
+         "Sounds/clips.json row - field -: the sound manifest is missing"},
+    };
+    for (const Case& c : cases) {
+        Files files = ValidSounds();
+        c.spoil(files);
+        const CheckerRun run = Check(ValidContent(), {}, files);
+        EXPECT_EQ(run.exitCode, 1) << c.what;
+        EXPECT_NE(run.output.find(c.line), std::string::npos) << c.what << ":\n" << run.output;
+    }
 }
 
 }  // namespace

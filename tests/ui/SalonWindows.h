@@ -22,10 +22,12 @@ namespace testsupport {
 // canvas registered. Taps go through the real input path.
 class SalonWindows : public ::testing::Test {
 protected:
-    SalonWindows() {
+    // The tutorial counts as done unless the saved keys say otherwise.
+    explicit SalonWindows(nlohmann::json keys = {{"GUIDE", 18}}) {
         Vexel::GameSessionOptions options = PackagedGame(3);
         options.clockStart = platform::DateTime::FromParts(2026, 1, 1, 9, 0, 0);
-        options.presetKeys = {{"GUIDE", 18}, {"Language", 10}};
+        keys["Language"] = 10;
+        options.presetKeys = std::move(keys);
         game_ = std::make_unique<Vexel::GameSession>(std::move(options));
         game_->Start();
         while (!Vexel::UIManagers::Instance() || Vexel::UIManagers::Instance()->RegisteredWindows().empty()) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "platform/Log.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/ui/Text.h"
 #include "ui/DialogPanel.h"
@@ -69,6 +72,18 @@ TEST_F(SalonWindowsTest, EveryWindowOpensInFrontOfTheShieldAndItsCloseButtonClos
         EXPECT_FALSE(Find(name).activeSelf()) << name;
     }
     EXPECT_FALSE(Find("ShieldPanel").activeSelf());
+}
+
+TEST_F(SalonWindowsTest, TheCloseButtonClicksOnce) {
+    auto& audio = dynamic_cast<platform::NullAudioBackend&>(platform::AudioSystem::Of(engine()).backend());
+    auto clicks = [&audio] {
+        return std::count_if(audio.played().begin(), audio.played().end(),
+                             [](const auto& record) { return record.clip == "Sounds/BtnClick"; });
+    };
+    Open("SettingPanel");
+    const auto before = clicks();
+    Tap("SettingPanel/Close");
+    EXPECT_EQ(clicks() - before, 1);
 }
 
 TEST_F(SalonWindowsTest, EveryTextKeyOnTheCanvasHasItsRowInAllNineLanguages) {
@@ -234,6 +249,19 @@ TEST_F(SalonWindowsTest, TheOldLanguagePickerChangesTheLanguageWithoutSavingIt) 
     EXPECT_EQ(BeanBaseManager::Language(), French);
     EXPECT_EQ(store().GetInt("Language"), English);
     EXPECT_EQ(TextAt("BagsPanel/Image/MultilingualTxt"), DataManager::Instance().GetLanguageTxt("key_setting", French));
+}
+
+class FreshGameWindows : public testsupport::SalonWindows {
+protected:
+    FreshGameWindows() : SalonWindows(nlohmann::json::object()) {}
+};
+
+TEST_F(FreshGameWindows, TheBackKeyWaitsWhileTheTutorialRuns) {
+    BackKey();
+    EXPECT_TRUE(Shown().empty());
+    Find("ShieldPanel").SetActive(true);
+    Seconds(0.1);
+    EXPECT_TRUE(Find("ShieldPanel").activeSelf());  // the stray-shield clean-up waits as well
 }
 
 }  // namespace

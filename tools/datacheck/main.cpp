@@ -1,12 +1,13 @@
 // datacheck --data DIR: reads every table of DIR/Datas through the game's own row types and checks
-// what the game needs of their contents. Prints one line per problem, "<Table> row <n> field
-// <Field>: <problem>" (rows counted from 0 in file order, "-" for the whole table), and exits 1
-// when there is any.
+// what the game needs of their contents, and that every sound has its phrase. Prints one line per
+// problem, "<Table> row <n> field <Field>: <problem>" (rows counted from 0 in file order, "-" for
+// the whole table), and exits 1 when there is any.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "CheckList.h"
+#include "SoundPhraseCheck.h"
 #include "Tables.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
             // A table the check reads did not load; that is reported already.
         }
     }
+    CheckSoundPhrases(data, tables, problems);
     for (const Problem& problem : problems) std::printf("%s\n", problem.Line().c_str());
     if (!problems.empty()) return 1;
     std::printf("datacheck: ok\n");

@@ -32,6 +32,8 @@ public:
     bool isPaused() const { return voice_ && paused_; }
     // Seconds into the clip.
     double time() const { return time_; }
+    // The clip sounding or paused now; none when stopped.
+    const std::shared_ptr<const AudioClip>& playingClip() const { return playing_; }
 
     // Called by the audio system once per frame.
     void Advance(double deltaTime);

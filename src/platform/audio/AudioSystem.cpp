@@ -17,8 +17,19 @@ AudioSystem& AudioSystem::Of(Engine& engine) {
 
 void AudioSystem::Remove(AudioSource& source) { std::erase(sources_, &source); }
 
+bool AudioSystem::VoiceLimitReached(const AudioClip& clip) const {
+    int voices = 0;
+    for (const AudioSource* source : sources_) {
+        if (!source->IsAlive() || !source->isPlaying() || source->playingClip()->path != clip.path) continue;
+        // The frame's time is added at its start, so a source started during this frame is at 0.
+        if (source->time() == 0) return true;
+        ++voices;
+    }
+    return voices >= MaxVoicesPerClip;
+}
+
 AudioSource* AudioSystem::PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, Vec3 position, float volume) {
-    if (!clip) return nullptr;
+    if (!clip || VoiceLimitReached(*clip)) return nullptr;
     GameObject& object = engine_.CreateObject("One shot audio");
     object.transform().SetPosition(position);
     auto& source = object.AddComponent<AudioSource>();

@@ -25,7 +25,12 @@ public:
     // Replaces the backend (the null one by default); set it before anything plays.
     void SetBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
 
-    // Plays a clip once at a world position on a temporary object that removes itself when done.
+    // A burst of one effect (fifteen coins landing together) must not add up to a blast: a one-shot
+    // of a clip that started this frame, or that already sounds this many times, is not played.
+    static constexpr int MaxVoicesPerClip = 3;
+
+    // Plays a clip once at a world position on a temporary object that removes itself when done;
+    // none when the voice limit above holds it back.
     AudioSource* PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, Vec3 position, float volume = 1);
 
     void Step(FramePhase phase, double deltaTime) override;
@@ -36,6 +41,8 @@ public:
     void Remove(AudioSource& source);
 
 private:
+    bool VoiceLimitReached(const AudioClip& clip) const;
+
     Engine& engine_;
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioSource*> sources_;  // creation order

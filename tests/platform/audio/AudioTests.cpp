@@ -121,4 +121,22 @@ TEST_F(AudioTest, AOneShotPlaysAtItsPositionAndRemovesItselfWhenDone) {
     EXPECT_TRUE(backend().voices().empty());
 }
 
+TEST_F(AudioTest, ABurstOfOneClipSoundsOnceAndNeverOnMoreThanItsVoiceLimit) {
+    auto& audio = AudioSystem::Of(engine());
+    auto coin = Clip("Sounds/Silver", 1.0);
+    // Fifteen coins landing in one frame: identical copies started together would only be louder.
+    for (int i = 0; i < 15; ++i) audio.PlayClipAtPoint(coin, {0, 0, 0});
+    EXPECT_EQ(backend().played().size(), 1u);
+    // One a frame: the voices of the clip stop at the limit while the earlier ones still sound.
+    for (int i = 0; i < 15; ++i) {
+        Frames(1);
+        audio.PlayClipAtPoint(coin, {0, 0, 0});
+    }
+    EXPECT_EQ(backend().voices().size(), size_t(AudioSystem::MaxVoicesPerClip));
+    // Another clip is not held back by the coins, and the coins sound again once theirs are done.
+    EXPECT_NE(audio.PlayClipAtPoint(Clip("Sounds/Gold", 0.3), {0, 0, 0}), nullptr);
+    Frames(61);
+    EXPECT_NE(audio.PlayClipAtPoint(coin, {0, 0, 0}), nullptr);
+}
+
 }  // namespace
