@@ -1,24 +1,62 @@
 #pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+#include "platform/Routine.h"
+#include "ui/CanvasHud.h"
+#include "ui/IconFlyControl.h"
+
+namespace platform {
+class GameObject;
+}
 
 namespace Vexel {
 
-// The main canvas of the salon scene. When it starts it registers every window among its
-// direct children, in child order, with the shared shield "ShieldPanel", and gives the windows
-// the comments layer "BulletBubble"; toasts go on it.
+class Multilingual;
+
+// The main canvas of the salon scene. When it starts it shows the day banner, plays the music,
+// registers every window among its direct children, in child order, with the shared shield
+// "ShieldPanel", and gives the windows the comments layer "BulletBubble"; toasts go on it. It
+// owns the flying currency icons and, while it lives, is the HUD the salon reaches.
 class CanvasM : public platform::Component {
 public:
+    static constexpr double BannerScaleSeconds = 0.2;
+    static constexpr double BannerStaySeconds = 2;
+    static constexpr double LabelDelaySeconds = 0.8;
+    static constexpr double LabelRiseSeconds = 1.5;
+
     static CanvasM* Instance() { return instance_; }
 
+    void LoadFields(platform::FieldReader& fields) override;
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
 
+    // `count` icons fly from near `_startPos` to `_endPos`; a non-empty `num` adds a rising income
+    // label ("Silver +120").
+    void FlyIcon(IconFlyControl::ResType _type, platform::Vec3 _startPos, platform::Vec3 _endPos,
+                 const std::string& num, int32_t count);
+    // The world position of the counter of a currency, or none when the scene set none.
+    std::optional<platform::Vec3> CurrencyPosition(IconFlyControl::ResType type) const;
+
+    // The HUD counters, the targets of the flying icons: silver, gold, prestige.
+    std::array<platform::Handle<platform::GameObject>, 3> Currency;
+    platform::Handle<platform::GameObject> FloatBar;
+    platform::Handle<Multilingual> FloatBarTxt;
+
 private:
+    void ShowDayBanner();
     void RegisterWindows();
+    void FlyIncomeLabel(IconFlyControl::ResType type, platform::Vec3 at, const std::string& num);
+    platform::Routine StartGame();
 
     static inline CanvasM* instance_ = nullptr;
+    CanvasHud hud_{*this};
 };
 
 }  // namespace Vexel

@@ -4,6 +4,7 @@
 #include "core/BeanManager.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "core/TextFormat.h"
 #include "platform/FieldReader.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
@@ -24,14 +25,26 @@ void Multilingual::Show(const std::string& text) {
     if (auto* widget = gameObject().GetComponent<platform::Text>()) widget->text = text;
 }
 
+std::string Multilingual::Resolved(const std::string& text) const {
+    const std::string resolved = DataManager::Instance().GetLanguageTxt(text);
+    return arguments_.empty() ? resolved : TextFormat::Format(resolved, arguments_);
+}
+
 void Multilingual::SetKey(const std::string& value) {
     key = value;
-    Show(DataManager::Instance().GetLanguageTxt(Trimmed(value)));
+    arguments_.clear();
+    Show(Resolved(Trimmed(value)));
+}
+
+void Multilingual::SetFormattedKey(const std::string& value, std::vector<std::string> arguments) {
+    key = value;
+    arguments_ = std::move(arguments);
+    Show(Resolved(Trimmed(value)));
 }
 
 void Multilingual::TranslateLanguage() {
     if (key.empty()) return;
-    Show(DataManager::HasInstance() ? DataManager::Instance().GetLanguageTxt(key) : std::string());
+    Show(DataManager::HasInstance() ? Resolved(key) : std::string());
 }
 
 void Multilingual::Language(const std::string& text) { Show(text); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -13,6 +14,10 @@ public:
     const std::string& Key() const { return key; }
     // Stores the key and shows it resolved (white space around it removed).
     void SetKey(const std::string& value);
+    // Stores a composite-format key with its arguments and shows the filled text; a language
+    // change fills the new language's text with the same arguments. Setting a plain key drops them.
+    void SetFormattedKey(const std::string& value, std::vector<std::string> arguments);
+    const std::vector<std::string>& Arguments() const { return arguments_; }
     void TranslateLanguage();
     // Shows a text as it is, leaving the stored key alone.
     void Language(const std::string& text);
@@ -24,7 +29,10 @@ public:
 private:
     void Show(const std::string& text);
 
+    std::string Resolved(const std::string& text) const;
+
     std::string key;
+    std::vector<std::string> arguments_;
     int languageType = 0;
     platform::Subscription languageChange_;
 };

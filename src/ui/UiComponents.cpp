@@ -9,7 +9,9 @@
 #include "ui/ExitGamePanel.h"
 #include "ui/GameObjectFollower.h"
 #include "ui/HpBar.h"
+#include "ui/IconFlyControl.h"
 #include "ui/ImageText.h"
+#include "ui/MenuPanel.h"
 #include "ui/Multilingual.h"
 #include "ui/OutLine.h"
 #include "ui/PraisePanel.h"
@@ -27,6 +29,8 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<ImageText>("ImageText");
     registry.Register<Tips>("Tips");
     registry.Register<CanvasM>("CanvasM");
+    registry.Register<IconFlyControl>("IconFlyControl");
+    registry.Register<MenuPanel>("MenuPanel");
     registry.Register<WindowShell>("WindowShell");
     registry.Register<DialogPanel>("DialogPanel");
     registry.Register<ExitGamePanel>("ExitGamePanel");

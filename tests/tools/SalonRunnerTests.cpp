@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Utils.h"
 #include "support/HeadlessRun.h"
 
 #ifdef SALON_HEADLESS_BINARY
@@ -24,6 +25,16 @@ void ExpectMoneyAddsUp(const nlohmann::json& report, int64_t startSilver) {
     EXPECT_EQ(Figure(report, "silver"), startSilver + Figure(report, "silverEarned"));
 }
 
+// The HUD counters read the wallet in its short form, and every collected coin flew its icon.
+void ExpectHudShowsTheWallet(const nlohmann::json& report) {
+    ASSERT_TRUE(report.contains("hud")) << report.dump();
+    const nlohmann::json expected = {Vexel::Utils::BigNumberToString(Figure(report, "silver")),
+                                     Vexel::Utils::BigNumberToString(Figure(report, "gold")),
+                                     Vexel::Utils::BigNumberToString(Figure(report, "prestige"))};
+    EXPECT_EQ(report["hud"], expected);
+    EXPECT_EQ(Figure(report, "iconsFlown"), Figure(report, "coinsCollected"));
+}
+
 TEST(SalonRunner, TheFirstChairServesAGuestEveryTenSecondsForTenMinutesOfAutoplay) {
     const RunResult run = Headless("--scenario first-chair --seconds 600 --autoplay --seed 1");
     ASSERT_EQ(run.exitCode, 0) << run.report.dump();
@@ -38,6 +49,8 @@ TEST(SalonRunner, TheFirstChairServesAGuestEveryTenSecondsForTenMinutesOfAutopla
     EXPECT_EQ(Figure(r, "coinsDropped"), Served(r, "Barber"));
     EXPECT_GT(Figure(r, "silverEarned"), 0);
     ExpectMoneyAddsUp(r, 200);
+    ExpectHudShowsTheWallet(r);
+    EXPECT_NE(r["hud"][0], "200");
     EXPECT_LE(Figure(r, "autoplayTaps"), 600 * 2);
 }
 
@@ -51,6 +64,7 @@ TEST(SalonRunner, WithoutThePlayerGuestsWaitUnderTheirBubbleAndNothingIsEarned) 
     EXPECT_EQ(Figure(r, "coinsDropped"), 0);
     EXPECT_EQ(Figure(r, "silverEarned"), 0);
     EXPECT_EQ(Figure(r, "silver"), 200);
+    ExpectHudShowsTheWallet(r);
     EXPECT_EQ(Figure(r, "guestsStranded"), 0);
 }
 

@@ -147,6 +147,16 @@ TEST(SoundPhraseTest, TheMidiFileGivesEachPartItsChannelAndRingsOnPastTheClip) {
     }
     EXPECT_GT(on, off);
     EXPECT_GT(off, 0u);
+    // A note shorter than a tick is still released after it sounds.
+    Phrase blip = phrase;
+    blip.parts = {{0, false, {{0.5, 0.0001, 60, 90}}}};
+    int64_t blipOn = -1, blipOff = -1;
+    for (const auto& event : ReadMidi(MidiFile::Write(blip, 0)).events) {
+        if ((event.bytes[0] & 0xF0) == 0x90) blipOn = event.tick;
+        if ((event.bytes[0] & 0xF0) == 0x80) blipOff = event.tick;
+    }
+    EXPECT_EQ(blipOn, beat / 2);
+    EXPECT_GT(blipOff, blipOn);
     // The track ends two seconds (four beats) after the one-second clip.
     EXPECT_EQ(midi.events.back().bytes, (std::vector<uint8_t>{0xFF, 0x2F, 0}));
     EXPECT_EQ(midi.events.back().tick, 6 * beat);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "core/links/HudLink.h"
@@ -26,6 +28,8 @@ protected:
         world_.Start();
         world_.StopSpawning();
         hud_.engine = &world_.engine();
+        // After the salon's own HUD has installed itself, so the count sees every flight.
+        installed_.emplace(hud_);
     }
 
     CoinThrower& Thrower() { return *CoinThrower::Instance(); }
@@ -43,7 +47,7 @@ protected:
 
     testsupport::SalonWorld world_;
     CountingHud hud_;
-    HudLink::Scoped installed_{hud_};
+    std::optional<HudLink::Scoped> installed_;
 };
 
 TEST_F(CoinThrowerTest, TappingOneCoinCollectsItsWholeGroupExactlyOnce) {

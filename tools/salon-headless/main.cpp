@@ -18,6 +18,7 @@
 #include "core/BeanManager.h"
 #include "game/GameSession.h"
 #include "platform/DateTime.h"
+#include "ui/MenuPanel.h"
 
 namespace {
 
@@ -164,6 +165,9 @@ int main(int argc, char** argv) {
         report["prestige"] = beans->GetPlayerPrestige();
         report["loginDay"] = beans->GetPlayerLoginDays();
     }
+    // The wallet counters as the player reads them, and every icon that flew to one.
+    if (const Vexel::MenuPanel* menu = Vexel::MenuPanel::Instance()) report["hud"] = menu->CounterTexts();
+    report["iconsFlown"] = game.stats().Get("iconsFlown");
     // Figures named "group.member" are reported as one object per group.
     for (auto& [name, value] : game.stats().Figures()) {
         const size_t dot = name.find('.');

@@ -58,8 +58,10 @@ std::vector<uint8_t> MidiFile::Write(const Phrase& phrase, double tailSeconds) {
         if (!part.drums) events.push_back({0, 0, {uint8_t(0xC0 | channel), uint8_t(part.instrument)}});
         for (const PhraseNote& note : part.notes) {
             const auto pitch = uint8_t(note.pitch);
-            events.push_back({tick(note.start), 2, {uint8_t(0x90 | channel), pitch, uint8_t(note.velocity)}});
-            events.push_back({tick(note.start + note.length), 1, {uint8_t(0x80 | channel), pitch, 0}});
+            // A note shorter than a tick still ends after it starts, or it would sound to the end.
+            const int64_t on = tick(note.start), off = std::max(on + 1, tick(note.start + note.length));
+            events.push_back({on, 2, {uint8_t(0x90 | channel), pitch, uint8_t(note.velocity)}});
+            events.push_back({off, 1, {uint8_t(0x80 | channel), pitch, 0}});
         }
     }
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
