@@ -45,6 +45,10 @@ std::string UsageText() {
            "  --debug             start in the game's debug mode\n"
            "  --screenshot FILE   write a PNG of the last frame of a --frames run\n"
            "  --frames N          run N frames, one game frame each, then exit\n"
+           "  --scenario NAME     start from a named save of tests/scenarios/ or a scenario file (a path),\n"
+           "                      in a temporary save folder unless --save is given\n"
+           "  --script FILE       play a script of taps and checks, one game frame per displayed frame,\n"
+           "                      then exit (1 when a line fails)\n"
            "  --stats             at exit print frames drawn, mean and 99th-percentile frame time\n"
            "                      (work per frame, without waiting for the display) and peak memory\n"
            "  --sound-log FILE    at exit write the clips the sound device was asked to play (JSON)\n"
@@ -54,7 +58,7 @@ std::string UsageText() {
 
 AppOptions ParseAppOptions(int argc, const char* const* argv) {
     AppOptions options;
-    options.save = platform::DefaultSaveFolder("BeautySalon");
+    std::optional<std::filesystem::path> save;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&]() -> std::string_view {
@@ -63,7 +67,9 @@ AppOptions ParseAppOptions(int argc, const char* const* argv) {
         };
         if (arg == "--help" || arg == "-h") options.help = true;
         else if (arg == "--data") options.data = value();
-        else if (arg == "--save") options.save = value();
+        else if (arg == "--save") save = std::filesystem::path(value());
+        else if (arg == "--scenario") options.scenario = std::string(value());
+        else if (arg == "--script") options.script = std::filesystem::path(value());
         else if (arg == "--lang") options.language = ParseLanguage(value());
         else if (arg == "--window") options.window = ParseWindowSize(value());
         else if (arg == "--debug") options.debug = true;
@@ -74,6 +80,9 @@ AppOptions ParseAppOptions(int argc, const char* const* argv) {
         else throw OptionError("unknown option " + std::string(arg));
     }
     if (options.screenshot && !options.frames) throw OptionError("--screenshot needs --frames N");
+    if (options.script && options.frames) throw OptionError("--script ends with its script; --frames does not apply");
+    options.save = save.value_or(platform::DefaultSaveFolder("BeautySalon"));
+    options.temporarySave = options.scenario && !save;
     return options;
 }
 

@@ -16,6 +16,13 @@ struct AppOptions {
     bool help = false;
     std::filesystem::path data = SALON_DEFAULT_DATA_DIR;
     std::filesystem::path save;
+    // A scenario's keys are written into the save before start-up, so without --save it plays
+    // in a temporary folder and leaves the player's own save alone.
+    bool temporarySave = false;
+    // A named save of tests/scenarios/ or the path of a scenario file.
+    std::optional<std::string> scenario;
+    // A script played from the first frame of the salon; the run ends with it.
+    std::optional<std::filesystem::path> script;
     // The device language number; none takes it from the locale.
     std::optional<int> language;
     std::optional<WindowSize> window;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "AppOptions.h"
@@ -9,8 +10,10 @@
 #include "Window.h"
 #include "audio/MixerAudio.h"
 #include "game/GameSession.h"
+#include "game/script/Script.h"
 #include "platform/FramePacer.h"
 #include "platform/FrameTimings.h"
+#include "platform/TemporaryFolder.h"
 #include "render/SceneRenderer.h"
 
 union SDL_Event;
@@ -21,12 +24,14 @@ namespace desktop {
 // The game in a window: one game session stepped at fixed frames of 1/60 s of game time (at most
 // four to catch up per displayed frame), drawn every displayed frame, fed with the window's input.
 // Minimising or losing focus pauses the game (its full save), coming back resumes it; closing
-// the window or SIGINT/SIGTERM quits through the destruction save.
+// the window or SIGINT/SIGTERM quits through the destruction save. With a script it plays the
+// script one game frame per displayed frame and ends with it.
 class DesktopApp {
 public:
     static constexpr int MaxCatchUpFrames = 4;
 
-    // Throws when there is no window system or the save folder cannot hold a saved game.
+    // Throws when there is no window system, the save folder cannot hold a saved game, or the
+    // scenario or the script cannot be read.
     explicit DesktopApp(const AppOptions& options);
     ~DesktopApp();
 
@@ -48,6 +53,10 @@ public:
     bool paused() const { return paused_; }
 
 private:
+    // The run's frames until quitting or the end of a fixed run; true.
+    bool PlayFrames();
+    // The script's frames; whether every line held (a failure is printed).
+    bool PlayScript(const Vexel::Script& script);
     // The clipboard and quitting, which the game asks of its host.
     void ConnectHost();
     void Handle(const SDL_Event& event);
@@ -58,6 +67,8 @@ private:
     void ShowWalletInTitle();
 
     AppOptions options_;
+    std::optional<Vexel::Script> script_;
+    std::optional<platform::TemporaryFolder> temporarySave_;
     QuitSignals signals_;
     SdlLibraries sdl_;
     Window window_;

@@ -4,6 +4,8 @@
 
 #include "AppOptions.h"
 #include "DesktopApp.h"
+#include "SaveProblemScreen.h"
+#include "core/SaveUnwritable.h"
 
 int main(int argc, char** argv) {
     desktop::AppOptions options;
@@ -18,8 +20,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        desktop::DesktopApp app(options);
-        return app.Run();
+        try {
+            desktop::DesktopApp app(options);
+            return app.Run();
+        } catch (const Vexel::SaveUnwritable& problem) {
+            // The game's own window is gone by now; a window of its own tells the player.
+            std::fprintf(stderr, "salon: %s\n", problem.what());
+            return desktop::SaveProblemScreen(options, problem.what()).Run();
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "salon: %s\n", error.what());
         return 1;

@@ -41,6 +41,18 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.soundLog, "/tmp/s.json");
 }
 
+// A scenario overwrites saved keys: it plays in a temporary folder unless a save folder is named.
+TEST(AppOptionsTest, AScenarioPlaysInATemporarySaveUnlessOneIsNamed) {
+    AppOptions scenario = Parse({"--scenario", "first-chair", "--script", "play.txt"});
+    EXPECT_EQ(scenario.scenario, "first-chair");
+    EXPECT_EQ(scenario.script, "play.txt");
+    EXPECT_TRUE(scenario.temporarySave);
+    AppOptions named = Parse({"--save", "/s", "--scenario", "busy"});
+    EXPECT_FALSE(named.temporarySave);
+    EXPECT_EQ(named.save, "/s");
+    EXPECT_FALSE(Parse({"--script", "play.txt"}).temporarySave);
+}
+
 TEST(AppOptionsTest, LanguageCodesGiveTheGamesLanguageNumbers) {
     for (auto [code, number] : std::vector<std::pair<const char*, int>>{
              {"en", 10}, {"zh-Hans", 40}, {"zh-Hant", 41}, {"ru", 30}, {"ja", 22}, {"fr", 14}, {"tr", 37}}) {
@@ -51,7 +63,8 @@ TEST(AppOptionsTest, LanguageCodesGiveTheGamesLanguageNumbers) {
 TEST(AppOptionsTest, RejectsWhatCannotBeRun) {
     for (std::vector<const char*> arguments : std::vector<std::vector<const char*>>{
              {"--lang", "xx"}, {"--lang"}, {"--window", "400"}, {"--window", "0x700"}, {"--window", "axb"},
-             {"--frames", "-3"}, {"--frames", "ten"}, {"--screenshot", "a.png"}, {"--fullscreen"}}) {
+             {"--frames", "-3"}, {"--frames", "ten"}, {"--screenshot", "a.png"}, {"--fullscreen"},
+             {"--script", "play.txt", "--frames", "10"}, {"--scenario"}}) {
         EXPECT_THROW(Parse(arguments), OptionError) << arguments.front();
     }
 }
@@ -60,7 +73,8 @@ TEST(AppOptionsTest, HelpListsTheOptionsAndABadOptionFailsWithTheUsage) {
     auto help = apptest::RunSalon({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--data DIR", "--save DIR", "--lang CODE", "--window WxH", "--debug",
-                               "--screenshot FILE", "--frames N", "--stats", "--sound-log FILE"}) {
+                               "--screenshot FILE", "--frames N", "--stats", "--sound-log FILE", "--scenario NAME",
+                               "--script FILE"}) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     }
     EXPECT_NE(help.output.find(platform::DefaultSaveFolder("BeautySalon").string()), std::string::npos);

@@ -27,11 +27,9 @@ std::string ReadAll(const std::filesystem::path& file) {
     return text.str();
 }
 
-}  // namespace
-
-ProgramResult RunSalon(const std::vector<std::string>& arguments) {
+ProgramResult Run(const std::string& prefix, const std::vector<std::string>& arguments) {
     testsupport::TempDir capture;
-    std::string command = Quoted(SALON_BINARY);
+    std::string command = prefix + Quoted(SALON_BINARY);
     for (const auto& argument : arguments) command += " " + Quoted(argument);
     command += " >" + Quoted((capture.path() / "out").string()) + " 2>" + Quoted((capture.path() / "err").string());
     const int status = std::system(command.c_str());
@@ -40,6 +38,17 @@ ProgramResult RunSalon(const std::vector<std::string>& arguments) {
     result.output = ReadAll(capture.path() / "out");
     result.errors = ReadAll(capture.path() / "err");
     return result;
+}
+
+}  // namespace
+
+ProgramResult RunSalon(const std::vector<std::string>& arguments, bool fileModesHold) {
+    // Root passes over file modes through these two capabilities alone.
+    return Run(fileModesHold && geteuid() == 0 ? "setpriv --bounding-set -dac_override,-dac_read_search " : "", arguments);
+}
+
+ProgramResult RunSalonIn(const std::filesystem::path& folder, const std::vector<std::string>& arguments) {
+    return Run("cd " + Quoted(folder.string()) + " && XDG_DATA_HOME=" + Quoted(folder.string()) + " ", arguments);
 }
 
 }  // namespace apptest

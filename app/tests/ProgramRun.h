@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,11 @@ struct ProgramResult {
     std::string errors;  // standard error
 };
 
-// Runs the desktop program with the arguments and waits for it.
-ProgramResult RunSalon(const std::vector<std::string>& arguments);
+// Runs the desktop program with the arguments and waits for it. `fileModesHold`: even when the
+// tests run as root, the program may not write where file modes forbid it.
+ProgramResult RunSalon(const std::vector<std::string>& arguments, bool fileModesHold = false);
+// The same in `folder`, which is also the player's data folder ($XDG_DATA_HOME): relative paths
+// land there and the default save is its BeautySalon/.
+ProgramResult RunSalonIn(const std::filesystem::path& folder, const std::vector<std::string>& arguments);
 
 }  // namespace apptest

@@ -4,12 +4,15 @@
 #include <SDL_image.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "ProgramRun.h"
+#include "SaveProblemScreen.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -77,6 +80,97 @@ TEST_F(ScreenshotTest, TheSameFrameOfTwoRunsLooksTheSame) {
     Picture second = Shoot("second.png", 40);
     ASSERT_FALSE(first.pixels.empty());
     EXPECT_EQ(ShareDiffering(first, second), 0);
+}
+
+TEST_F(ScreenshotTest, AReadOnlySaveFolderShowsWhatFailedWhereAndWhatToDoAndExitsWithAnError) {
+    const auto save = folder_.path() / "read-only";
+    std::filesystem::create_directories(save);
+    std::filesystem::permissions(save, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                           std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    const auto file = folder_.path() / "cannot-save.png";
+    auto run = apptest::RunSalon({"--data", SALON_TEST_DATA_DIR, "--save", save.string(), "--window", "360x640",
+                                  "--screenshot", file.string(), "--frames", "3"},
+                                 true);
+    std::filesystem::permissions(save, std::filesystem::perms::owner_all);
+    EXPECT_EQ(run.exitCode, desktop::SaveProblemScreen::ExitCode) << run.errors;
+    EXPECT_NE(run.errors.find("cannot save"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(save.string()), std::string::npos) << run.errors;
+    const Picture shown = Load(file);
+    ASSERT_EQ(shown.width, 360);
+    // Lines of antialiased text on a plain ground.
+    EXPECT_GT(DistinctColours(shown), 20u);
+}
+
+TEST(SaveProblemScreenTest, TheMessageIsDrawnLineByLineWithinTheWindow) {
+    desktop::AppOptions options;
+    options.window = desktop::WindowSize{360, 640};
+    options.frames = 1;
+    const std::string path = "/home/player/.local/share/BeautySalon/preferences.sqlite";
+    desktop::SaveProblemScreen screen(options, "The game cannot save your progress.\nNo room left on the disk.\nThe save is " + path);
+    screen.Draw();
+    std::string drawn;
+    for (const std::string& line : screen.DrawnLines()) {
+        drawn += line;
+        EXPECT_LE(line.size(), 60u) << line;
+    }
+    EXPECT_NE(drawn.find("No room left on the disk."), std::string::npos) << drawn;
+    // A long path is cut across lines, never lost.
+    std::string joined;
+    for (char c : drawn) if (c != ' ') joined += c;
+    EXPECT_NE(joined.find("/home/player/.local/share/BeautySalon/preferences.sqlite"), std::string::npos) << drawn;
+}
+
+// A script's screenshot line in the window: the first guest's haircut under way. The scenario
+// plays in a temporary save, so the player's own (in the data folder) is never made.
+TEST_F(ScreenshotTest, AScriptTakesItsPicturesInTheWindowAndLeavesThePlayersSaveAlone) {
+    auto run = apptest::RunSalonIn(folder_.path(), {"--data", SALON_TEST_DATA_DIR, "--scenario", "first-chair", "--window",
+                                                    "360x640", "--script",
+                                                    SALON_TEST_SCRIPTS_DIR "/first-chair-haircut.txt"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    Picture haircut = Load(folder_.path() / "first-chair-haircut.png");
+    ASSERT_EQ(haircut.width, 360);
+    ASSERT_EQ(haircut.height, 640);
+    EXPECT_GT(DistinctColours(haircut), 20u);
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "BeautySalon"));
+}
+
+// The settings window and the language list in three device languages: every picture has
+// something drawn, each window looks different in each language, and the two windows differ.
+TEST_F(ScreenshotTest, TheSettingsAndTheLanguageListAreDrawnInTheDevicesLanguage) {
+    std::vector<Picture> settings, languages;
+    for (const char* language : {"en", "zh-Hant", "ru"}) {
+        const auto folder = folder_.path() / language;
+        std::filesystem::create_directory(folder);
+        auto run = apptest::RunSalonIn(folder, {"--data", SALON_TEST_DATA_DIR, "--scenario", "first-chair", "--lang",
+                                                language, "--window", "360x640", "--script",
+                                                SALON_TEST_SCRIPTS_DIR "/settings-pictures.txt"});
+        EXPECT_EQ(run.exitCode, 0) << language << ": " << run.errors;
+        settings.push_back(Load(folder / "settings.png"));
+        languages.push_back(Load(folder / "languages.png"));
+        ASSERT_EQ(settings.back().width, 360) << language;
+        ASSERT_EQ(languages.back().width, 360) << language;
+        EXPECT_GT(DistinctColours(settings.back()), 20u) << language;
+        EXPECT_GT(DistinctColours(languages.back()), 20u) << language;
+        EXPECT_GT(ShareDiffering(settings.back(), languages.back()), 0.01) << language;
+    }
+    for (size_t a = 0; a < settings.size(); ++a) {
+        for (size_t b = a + 1; b < settings.size(); ++b) {
+            EXPECT_GT(ShareDiffering(settings[a], settings[b]), 0.001) << a << " and " << b;
+            EXPECT_GT(ShareDiffering(languages[a], languages[b]), 0.001) << a << " and " << b;
+        }
+    }
+}
+
+TEST_F(ScreenshotTest, AFailedScriptLineEndsTheProgramWithItsMessage) {
+    const auto script = folder_.path() / "chair.txt";
+    std::ofstream(script) << "# the chair itself takes no taps\ntap Barber/Chair200\nscreenshot never.png\n";
+    auto run = apptest::RunSalonIn(folder_.path(), {"--data", SALON_TEST_DATA_DIR, "--scenario", "first-chair",
+                                                    "--window", "360x640", "--script", script.string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("salon: " + script.string() + ":2: tap Barber/Chair200: expected a tap at "),
+              std::string::npos)
+        << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "never.png"));
 }
 
 }  // namespace

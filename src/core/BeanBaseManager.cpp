@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/RecordJson.h"
 #include "core/SaveRepair.h"
+#include "core/Saturating.h"
 #include "core/SavedText.h"
 #include "platform/Engine.h"
 
@@ -13,6 +14,8 @@ namespace Vexel {
 namespace {
 
 constexpr int32_t kBagCap = 9999;
+// A lucky-bag play comes back this many minutes after the last one.
+constexpr int kSachetReturnMinutes = 5;
 
 // The highest level a group's rows describe (the row at index L is level L).
 template <class Row>
@@ -22,9 +25,39 @@ int32_t TopLevel(const std::vector<Row>* rows) {
 
 bool KnownLanguage(int32_t language) { return language >= 0 && language <= 43; }
 
+// The level a new game gives a group: decorations and hairstyles that cost nothing come built.
+int32_t AdornStartLevel(const std::vector<Adorn>& rows) { return rows.front().NormalUnlockCost == -1 ? 1 : 0; }
+int32_t HairStartLevel(const std::vector<Hair>& rows) { return rows.front().PrestigeClaim == -1 ? 1 : 0; }
+
+// Loads a map of levelled records (decorations, hairstyles, employees): records of groups that
+// left the table are dropped, levels are brought within the group's rows, and every group of the
+// table gets a record made by `make`.
+template <class Record, class Row, class Make>
+void LoadLevelled(OrderedMap<Record>& beans, SaveReader& reader, const char* key, const GroupedTable<Row>& table,
+                  int32_t Record::*group, int32_t (Record::*level)() const, void (Record::*setLevel)(int32_t),
+                  Make make) {
+    beans = reader.Map<Record>(key);
+    SaveRepair::DropUnknown(beans, reader, key, [&](int32_t id) { return table.Find(std::to_string(id)) != nullptr; });
+    for (auto& [id, bean] : beans) {
+        const int32_t clamped = SaveRepair::Clamp(reader, key, "level of group " + id, (bean.*level)(), 0,
+                                                  TopLevel(table.Find(std::to_string(bean.*group))));
+        if (clamped != (bean.*level)()) (bean.*setLevel)(clamped);
+    }
+    for (const auto& entry : table) {
+        if (beans.Contains(entry.key)) continue;
+        beans.TryAdd(entry.key, make(entry));
+    }
+}
+
 }  // namespace
 
 platform::DateTime BeanBaseManager::Now() { return platform::Engine::Current().clock().Now(); }
+
+platform::DateTime BeanBaseManager::LatestEnd(double waitSeconds) const {
+    // A clock turned back by up to a day keeps its waits whole; a wait ending later than that (a
+    // date centuries ahead) cannot come from the game.
+    return std::max(Now(), Currency.PlayerLoginTime).AddDays(1).AddSeconds(waitSeconds);
+}
 
 void BeanBaseManager::SetLanguage(int32_t language) {
     language_ = language;
@@ -145,55 +178,53 @@ void BeanBaseManager::LoadGuideBean() {
 void BeanBaseManager::SaveAdornBean() { store_.SetString("Adorn", RecordJson::WriteMap(AdornBeans)); }
 
 void BeanBaseManager::LoadAdornBean() {
-    const DataManager& data = DataManager::Instance();
-    AdornBeans = reader_.Map<AdornBean::Adorn>("Adorn");
-    SaveRepair::DropUnknown(AdornBeans, reader_, "Adorn", [&](int32_t group) { return data.GetAdorns(group) != nullptr; });
+    LoadLevelled(AdornBeans, reader_, "Adorn", DataManager::Instance().GetAllAdorns(), &AdornBean::Adorn::AdornGroup,
+                 &AdornBean::Adorn::AdornLevel, &AdornBean::Adorn::SetAdornLevel,
+                 [](const auto& group) { return AdornBean(group.rows.front().Group, AdornStartLevel(group.rows)).AdornEntity; });
+    constexpr int32_t most = std::numeric_limits<int32_t>::max();
     for (auto& [key, bean] : AdornBeans) {
-        const int32_t level = SaveRepair::Clamp(reader_, "Adorn", "level of group " + key, bean.AdornLevel(), 0,
-                                                TopLevel(data.GetAdorns(bean.AdornGroup)));
-        if (level != bean.AdornLevel()) bean.SetAdornLevel(level);
-    }
-    for (const auto& group : data.GetAllAdorns()) {
-        if (AdornBeans.Contains(group.key)) continue;
-        const int32_t level = group.rows.front().NormalUnlockCost == -1 ? 1 : 0;
-        AdornBeans.TryAdd(group.key, AdornBean(group.rows.front().Group, level).AdornEntity);
+        bean.UsedCount = SaveRepair::Clamp(reader_, "Adorn", "wishes used of group " + key, bean.UsedCount, 0, most);
+        bean.ParyAdCount = SaveRepair::Clamp(reader_, "Adorn", "advert wishes of group " + key, bean.ParyAdCount, 0, most);
+        bean.AdVidwCount = SaveRepair::Clamp(reader_, "Adorn", "adverts watched of group " + key, bean.AdVidwCount,
+                                             int64_t(0), std::numeric_limits<int64_t>::max());
     }
 }
 
 void BeanBaseManager::SaveHairBean() { store_.SetString("Hair", RecordJson::WriteMap(HairBeans)); }
 
 void BeanBaseManager::LoadHairBean() {
-    const DataManager& data = DataManager::Instance();
-    HairBeans = reader_.Map<HairBean::Hair>("Hair");
-    SaveRepair::DropUnknown(HairBeans, reader_, "Hair", [&](int32_t group) { return data.GetHairs(group) != nullptr; });
-    for (auto& [key, bean] : HairBeans) {
-        const int32_t level = SaveRepair::Clamp(reader_, "Hair", "level of group " + key, bean.HairLevel(), 0,
-                                                TopLevel(data.GetHairs(bean.HairGroup)));
-        if (level != bean.HairLevel()) bean.SetHairLevel(level);
-    }
-    for (const auto& group : data.GetAllHairs()) {
-        if (HairBeans.Contains(group.key)) continue;
-        const int32_t level = group.rows.front().PrestigeClaim == -1 ? 1 : 0;
-        HairBeans.TryAdd(group.key, HairBean(group.rows.front().Group, level).HairEntity);
-    }
+    LoadLevelled(HairBeans, reader_, "Hair", DataManager::Instance().GetAllHairs(), &HairBean::Hair::HairGroup,
+                 &HairBean::Hair::HairLevel, &HairBean::Hair::SetHairLevel,
+                 [](const auto& group) { return HairBean(group.rows.front().Group, HairStartLevel(group.rows)).HairEntity; });
 }
 
 void BeanBaseManager::SaveEmployeeBean() { store_.SetString("Employee", RecordJson::WriteMap(employeeBeans)); }
 
 void BeanBaseManager::LoadEmployeeBean() {
+    LoadLevelled(employeeBeans, reader_, "Employee", DataManager::Instance().GetAllEmployees(),
+                 &EmployeeBean::Employee::EmployeeGroup, &EmployeeBean::Employee::EmployeeLevel,
+                 &EmployeeBean::Employee::SetEmployeeLevel, [](const auto& group) {
+                     return EmployeeBean(group.rows.front().Group, 0, group.key == "1000").EmployeeEntity;
+                 });
+}
+
+int32_t BeanBaseManager::LevelsBought() const {
     const DataManager& data = DataManager::Instance();
-    employeeBeans = reader_.Map<EmployeeBean::Employee>("Employee");
-    SaveRepair::DropUnknown(employeeBeans, reader_, "Employee",
-                            [&](int32_t group) { return data.GetEmployees(group) != nullptr; });
-    for (auto& [key, bean] : employeeBeans) {
-        const int32_t level = SaveRepair::Clamp(reader_, "Employee", "level of group " + key, bean.EmployeeLevel(), 0,
-                                                TopLevel(data.GetEmployees(bean.EmployeeGroup)));
-        if (level != bean.EmployeeLevel()) bean.SetEmployeeLevel(level);
-    }
-    for (const auto& group : data.GetAllEmployees()) {
-        if (employeeBeans.Contains(group.key)) continue;
-        employeeBeans.TryAdd(group.key, EmployeeBean(group.rows.front().Group, 0, group.key == "1000").EmployeeEntity);
-    }
+    int32_t bought = 0;
+    const auto count = [&bought](const auto& beans, const auto& table, auto level, auto startLevel) {
+        for (const auto& group : table) {
+            const auto* bean = beans.Find(group.key);
+            if (bean != nullptr) bought = SaturatingAdd(bought, std::max(0, ((*bean).*level)() - startLevel(group.rows)));
+        }
+    };
+    count(AdornBeans, data.GetAllAdorns(), &AdornBean::Adorn::AdornLevel,
+          [](const auto& rows) { return AdornStartLevel(rows); });
+    count(HairBeans, data.GetAllHairs(), &HairBean::Hair::HairLevel, [](const auto& rows) { return HairStartLevel(rows); });
+    return bought;
+}
+
+bool BeanBaseManager::AnyStaffHired() const {
+    return std::ranges::any_of(employeeBeans, [](const auto& entry) { return entry.second.EmployeeLevel() > 0; });
 }
 
 void BeanBaseManager::SaveCustomerBean() { store_.SetString("Customer", RecordJson::WriteMap(Customers)); }
@@ -255,11 +286,10 @@ void BeanBaseManager::LoadDailyTaskBean() {
         });
     }
     const bool keep = stored && (dailyTaskTime_.Ticks() - Now().Ticks()) / platform::DateTime::TicksPerDay >= 0;
+    // A build time ahead of the clock (the clock was turned back) stays: the tasks are kept until
+    // a whole day has passed since it, so no new tasks come from turning the clock back and forth.
     if (keep) {
         dailyTaskBeans = std::move(*stored);
-        // A build time ahead of the clock (the clock was turned back) starts the tasks' day now,
-        // so they neither stay for the whole gap nor come again at once.
-        if (dailyTaskTime_ > Now()) dailyTaskTime_ = Now();
     } else {
         BuildDailyTasks();
     }
@@ -278,7 +308,11 @@ void BeanBaseManager::LoadAdvertiseBean() {
     for (const Advertise& row : data.GetAllAdvertise()) top = std::max(top, row.Level);
     advertise.SetAdvertiseLv(SaveRepair::Clamp(reader_, "Advertise", "promotion level", reader_.Int("Advertise", 0),
                                                std::numeric_limits<int32_t>::min(), top));
-    advertise.CDTime = reader_.Date("AdvertiseCDTime", platform::DateTime::MinValue());
+    int32_t longestCoolDown = 0;
+    for (const Advertise& row : data.GetAllAdvertise()) longestCoolDown = std::max(longestCoolDown, row.CdTime);
+    advertise.CDTime = SaveRepair::NoLaterThan(reader_, "AdvertiseCDTime",
+                                               reader_.Date("AdvertiseCDTime", platform::DateTime::MinValue()),
+                                               LatestEnd(longestCoolDown));
     if (advertise.AdvertiseLv() > 0) return;
     for (const Advertise& row : data.GetAllAdvertise())
         if (row.PrestigeClaim == 0) advertise.SetAdvertiseLv(row.Level);
@@ -363,7 +397,8 @@ void BeanBaseManager::SaveProductBean() {
 }
 
 void BeanBaseManager::LoadProductBean() {
-    platformNum = reader_.Int("PlatformNum", 0);
+    platformNum = SaveRepair::Clamp(reader_, "PlatformNum", "shelf number", reader_.Int("PlatformNum", 0), 0,
+                                    std::numeric_limits<int32_t>::max());
     productBeans = reader_.List<ProductBean>("ProductBean");
     // The shelf has three slots, each held at most once.
     std::vector<int32_t> seen;
@@ -389,7 +424,9 @@ void BeanBaseManager::LoadSachetBean() {
     timesNum = SaveRepair::Clamp(reader_, "SachetNumber", "plays used", reader_.Int("SachetNumber", 0), 0,
                                  std::numeric_limits<int32_t>::max());
     // With the return time unreadable, the plays used come back from now on rather than all at once.
-    refreshTime = reader_.Date("SachetTime", platform::DateTime::MinValue(), std::nullopt, Now());
+    refreshTime = SaveRepair::NoLaterThan(reader_, "SachetTime",
+                                          reader_.Date("SachetTime", platform::DateTime::MinValue(), std::nullopt, Now()),
+                                          LatestEnd(kSachetReturnMinutes * 60.0));
     ReturnSachetPlays();
 }
 

@@ -195,6 +195,11 @@ public:
     platform::DateTime GetSachetTimer() const { return refreshTime; }
     void SetSachetTimer(platform::DateTime time) { refreshTime = time; }
 
+    // What the player has done beyond a new game: the decoration and hairstyle levels bought above
+    // a new game's, counted together, and whether any employee is hired.
+    int32_t LevelsBought() const;
+    bool AnyStaffHired() const;
+
     // The save file kept aside when a saved value could not be read.
     SaveCopy& KeptSave() { return copy_; }
     platform::PreferenceStore& Store() { return store_; }
@@ -259,6 +264,8 @@ protected:
     // Whether an area is unlocked: 0 the therapeutic centre, 1 the perfume research centre.
     virtual bool AreaUnlocked(int32_t area) const = 0;
     static platform::DateTime Now();
+    // The latest a stored wait of that length can end: later times are repaired to it.
+    platform::DateTime LatestEnd(double waitSeconds) const;
 
 private:
     // A spending of more than the balance.

@@ -43,7 +43,9 @@ void BeanManager::LoadBean() {
         else platform::Log::Warning("No wishing-pool record to reset for the new day");
         usedCount = 0;
     }
-    usedCountDay = Now().Date();
+    // The day of the latest login, when the clock stands before it, so that the count does not
+    // start again when the clock comes back to that day.
+    usedCountDay = std::max(Now().Date(), Currency.PlayerLoginTime.Date());
     LoadSettingRedDot();
     SaveBean();
 }

@@ -12,12 +12,8 @@ namespace Vexel {
 void BeanBaseManager::ApplyLoginDay() {
     const platform::DateTime now = Now();
     Currency.PlayerNewDay = false;
-    // A login ahead of the clock (the clock was turned back) would hold back every new day until
-    // the clock caught up again; this start becomes the latest login instead.
-    if (Currency.PlayerLoginTime.Date() > now.Date()) {
-        Currency.PlayerLoginTime = now;
-        return;
-    }
+    // The latest login is a high-water mark: a clock turned back leaves it where it is, and no day
+    // is new until the clock passes it again, so turning the clock back and forth gains nothing.
     const int64_t days = (now.Date().Ticks() - Currency.PlayerLoginTime.Date().Ticks()) / platform::DateTime::TicksPerDay;
     if (days < 1) return;
     Currency.PlayerNewDay = true;

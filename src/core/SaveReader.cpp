@@ -54,7 +54,7 @@ bool SaveReader::Flag(std::string_view key, bool fallback) {
     try {
         return ParseFlag(*text);
     } catch (const std::exception&) {
-        Unreadable(key, *text, "not True or False");
+        Unreadable(key, *text, text->empty() ? "empty" : "not True or False");
         return fallback;
     }
 }
@@ -62,10 +62,14 @@ bool SaveReader::Flag(std::string_view key, bool fallback) {
 platform::DateTime SaveReader::Date(std::string_view key, platform::DateTime fallback,
                                     std::optional<platform::DateTime> today,
                                     std::optional<platform::DateTime> whenUnreadable) {
-    const std::optional<std::string> text = StoredText(key);
+    bool unreadable = false;
+    const std::optional<std::string> text = StoredText(key, unreadable);
+    if (unreadable) return whenUnreadable.value_or(fallback);
     if (!text) return fallback;
+    // A key read with a day of its own (the tip desk's) reads an empty value as that day's midnight.
+    if (text->empty() && today) return today->Date();
     if (auto date = platform::DateTime::Parse(*text, today)) return *date;
-    Unreadable(key, *text, "not a date");
+    Unreadable(key, *text, text->empty() ? "empty" : "not a date");
     return whenUnreadable.value_or(fallback);
 }
 
@@ -82,14 +86,14 @@ void SaveReader::Repaired(std::string_view key, std::string_view what) {
     copy_.KeepOnce();
 }
 
-std::optional<std::string> SaveReader::StoredText(std::string_view key) {
+std::optional<std::string> SaveReader::StoredText(std::string_view key, bool& unreadable) {
     if (!store_.HasKey(key)) return std::nullopt;
     const std::string text = store_.GetString(key, "\x01");
     if (text == "\x01") {
         Unreadable(key, std::to_string(store_.GetInt(key)), "a number where a text belongs");
+        unreadable = true;
         return std::nullopt;
     }
-    if (text.empty()) return std::nullopt;
     return text;
 }
 

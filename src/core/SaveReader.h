@@ -33,7 +33,7 @@ public:
                             std::optional<platform::DateTime> whenUnreadable = std::nullopt);
     std::string Text(std::string_view key, std::string_view fallback);
 
-    // None when the key is missing, empty or unreadable.
+    // None when the key is missing or unreadable (an empty value included).
     template <class V>
     std::optional<OrderedMap<V>> StoredMap(std::string_view key) {
         const std::optional<std::string> text = StoredText(key);
@@ -66,7 +66,12 @@ public:
     void Repaired(std::string_view key, std::string_view what);
 
 private:
-    std::optional<std::string> StoredText(std::string_view key);
+    // The text of a key; none when it is missing or holds a number where a text belongs (logged).
+    std::optional<std::string> StoredText(std::string_view key) {
+        bool unreadable = false;
+        return StoredText(key, unreadable);
+    }
+    std::optional<std::string> StoredText(std::string_view key, bool& unreadable);
     RecordJson::BadEntry BadEntry(std::string_view key);
     void Unreadable(std::string_view key, std::string_view value, std::string_view reason);
 

@@ -8,6 +8,7 @@
 #include "core/OrderedMap.h"
 #include "core/SaveReader.h"
 #include "core/config/TextNumber.h"
+#include "platform/DateTime.h"
 
 namespace Vexel {
 
@@ -47,12 +48,22 @@ public:
     }
 
     // The value clamped to [low, high], logged when it had to move.
-    static int32_t Clamp(SaveReader& reader, std::string_view key, const std::string& what, int32_t value, int32_t low,
-                         int32_t high) {
-        const int32_t clamped = std::clamp(value, low, std::max(low, high));
+    template <class Number>
+    static Number Clamp(SaveReader& reader, std::string_view key, const std::string& what, Number value, Number low,
+                        Number high) {
+        const Number clamped = std::clamp(value, low, std::max(low, high));
         if (clamped != value)
             reader.Repaired(key, what + " " + std::to_string(value) + " is out of range; using " + std::to_string(clamped));
         return clamped;
+    }
+
+    // A time that can lie at most until `latest` (the end of the longest wait there is), logged
+    // when it was later.
+    static platform::DateTime NoLaterThan(SaveReader& reader, std::string_view key, platform::DateTime value,
+                                          platform::DateTime latest) {
+        if (value <= latest) return value;
+        reader.Repaired(key, "time " + value.ToText() + " lies beyond the longest wait; using " + latest.ToText());
+        return latest;
     }
 };
 

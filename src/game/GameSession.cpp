@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
-#include "game/GameComponents.h"
+#include "core/SaveUnwritable.h"
+#include "core/SavedKeys.h"
 #include "core/SceneName.h"
 #include "core/Utils.h"
+#include "game/GameComponents.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/StandardModules.h"
 
@@ -16,8 +18,14 @@ GameSession::GameSession(GameSessionOptions options) : presetKeys_(std::move(opt
     services.random = std::make_unique<platform::RandomSource>(
         options.seed ? platform::RandomSource(*options.seed) : platform::RandomSource::FromEntropy());
     // Without a save folder the player state lives in memory for this run only.
-    services.preferences =
-        platform::SqlitePreferenceStore::Open(options.saveDir ? *options.saveDir / SaveFileName : ":memory:");
+    saveFile_ = options.saveDir ? *options.saveDir / SaveFileName : std::filesystem::path(":memory:");
+    try {
+        auto store = platform::SqlitePreferenceStore::Open(saveFile_, SavedKeys());
+        store_ = store.get();
+        services.preferences = std::move(store);
+    } catch (const platform::PreferenceStoreError& error) {
+        throw SaveUnwritable(saveFile_, error.what());
+    }
     services.device = options.device;
     engine_ = std::make_unique<platform::Engine>(std::move(services));
     if (options.clockStart) {
@@ -52,6 +60,8 @@ void GameSession::WritePresetKeys() {
 void GameSession::Start() {
     WritePresetKeys();
     engine_->LoadSceneNow(Utils::GetNameFromEnum(SceneName::Start).value());
+    // The start-up ends with a full save: a game that cannot store it would lose everything played.
+    if (std::optional<std::string> reason = store_->UnsavedReason()) throw SaveUnwritable(saveFile_, *reason);
 }
 
 void GameSession::Step(double deltaTime) { engine_->Step(deltaTime); }

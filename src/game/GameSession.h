@@ -12,6 +12,10 @@
 #include "platform/PreferenceStore.h"
 #include "platform/RunStats.h"
 
+namespace platform {
+class SqlitePreferenceStore;
+}
+
 namespace Vexel {
 
 struct GameSessionOptions {
@@ -38,10 +42,11 @@ public:
 
     static constexpr const char* SaveFileName = "preferences.sqlite";
 
-    // Throws platform::PreferenceStoreError when the save folder cannot hold a store.
+    // Throws SaveUnwritable when the save folder cannot hold a store.
     explicit GameSession(GameSessionOptions options);
     ~GameSession();
 
+    // Throws SaveUnwritable when the start-up's save could not be stored.
     void Start();
     void Step(double deltaTime = FrameSeconds);
     void SetPaused(bool paused) { engine_->SetPaused(paused); }
@@ -55,6 +60,8 @@ private:
     void WritePresetKeys();
 
     nlohmann::json presetKeys_;
+    std::filesystem::path saveFile_;
+    platform::SqlitePreferenceStore* store_ = nullptr;  // owned by the engine
     std::unique_ptr<platform::Engine> engine_;
     platform::RunStats* stats_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "platform/DateTime.h"
 
@@ -42,6 +43,19 @@ public:
 private:
     DateTime start_;
     std::function<double()> gameSeconds_;
+};
+
+// Another clock put forward: the device's clock changed under a running game (the scripted
+// player's "clock" command).
+class ShiftedClock final : public Clock {
+public:
+    explicit ShiftedClock(std::unique_ptr<Clock> base) : base_(std::move(base)) {}
+    DateTime Now() const override { return base_->Now().AddSeconds(shift_); }
+    void Advance(double seconds) { shift_ += seconds; }
+
+private:
+    std::unique_ptr<Clock> base_;
+    double shift_ = 0;
 };
 
 }  // namespace platform

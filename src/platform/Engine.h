@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -55,7 +56,11 @@ public:
     // Services.
     Resources& resources() const { return *services_.resources; }
     Clock& clock() const { return *services_.clock; }
-    void SetClock(std::unique_ptr<Clock> clock) { services_.clock = std::move(clock); }
+    // Returns the clock it replaces, so a new clock may build on the old one.
+    std::unique_ptr<Clock> SetClock(std::unique_ptr<Clock> clock) {
+        std::swap(services_.clock, clock);
+        return clock;
+    }
     RandomSource& random() const { return *services_.random; }
     PreferenceStore* preferences() const { return services_.preferences.get(); }
     const DeviceInfo& device() const { return services_.device; }

@@ -1,9 +1,11 @@
 #include "platform/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/JsonParse.h"
 
 namespace platform {
 namespace {
@@ -18,6 +20,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 std::string ShortName(std::string_view path) {
     auto slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+bool Inside(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    auto [stop, unused] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+    return stop == folder.end();
 }
 }  // namespace
 
@@ -50,7 +57,14 @@ std::optional<std::filesystem::path> Resources::FindFile(std::string_view path,
         for (auto extension : extensions) {
             std::filesystem::path file = *root / (std::string(path) + std::string(extension));
             std::error_code error;
-            if (std::filesystem::is_regular_file(file, error)) return file;
+            if (!std::filesystem::is_regular_file(file, error)) continue;
+            // A link inside the folder may point anywhere: only what it leads to counts.
+            const std::filesystem::path real = std::filesystem::canonical(file, error);
+            if (error || !Inside(real, std::filesystem::weakly_canonical(std::filesystem::absolute(*root)))) {
+                Log::Warning("resource " + std::string(path) + " leads outside its folder; it is not read");
+                return std::nullopt;
+            }
+            return file;
         }
     }
     return std::nullopt;
@@ -62,7 +76,7 @@ void Resources::LoadManifests() {
         if (!file) return;
         auto text = ReadFile(*file);
         try {
-            auto json = nlohmann::json::parse(*text);
+            auto json = ParseJson(*text);
             for (auto& [key, value] : json.items()) add(key, value);
         } catch (const std::exception& error) {
             Log::Error("resource manifest " + file->string() + " cannot be read: " + error.what());
@@ -91,7 +105,7 @@ std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) const
     prefab->path = std::string(path);
     prefab->file = file->string();
     try {
-        prefab->root = nlohmann::json::parse(*ReadFile(*file));
+        prefab->root = ParseJson(*ReadFile(*file));
     } catch (const nlohmann::json::parse_error& error) {
         Log::Error("template " + prefab->file + " is not valid JSON: " + error.what());
         return nullptr;

@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/FieldReader.h"
+#include "platform/JsonParse.h"
 
 namespace platform {
 namespace {
@@ -158,7 +159,7 @@ void SceneLoader::LoadAllFields(const std::vector<GameObject*>& tops, std::vecto
 std::vector<GameObject*> SceneLoader::BuildScene(std::string_view text, const std::string& file) {
     nlohmann::json scene;
     try {
-        scene = nlohmann::json::parse(text);
+        scene = ParseJson(text);
     } catch (const nlohmann::json::parse_error& error) {
         throw SceneDataError(file + ": not valid JSON: " + error.what());
     }

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <climits>
-#include <ctime>
+#include <type_traits>
 
+#include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/SqliteSalvage.h"
 #include "platform/SqliteStatement.h"
+#include "platform/StampedFileName.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -57,6 +60,8 @@ std::string OneLine(std::string report) {
 struct Inspection {
     bool empty = false;
     std::optional<std::string> damage;
+    // A store of ours with damaged pages or values: what is still readable can be kept.
+    bool salvageable = false;
 };
 
 // Reads the whole file once. Failures that are not damage (busy, no permission) propagate.
@@ -65,7 +70,7 @@ Inspection Inspect(sqlite3* db) {
         SqliteStatement check(db, "PRAGMA integrity_check(1)");
         std::string verdict = check.Step() ? check.ColumnText(0) : "";
         check.Reset();
-        if (verdict != "ok") return {false, "integrity check failed: " + OneLine(verdict)};
+        if (verdict != "ok") return {false, "integrity check failed: " + OneLine(verdict), true};
         int64_t applicationId = QueryInt(db, "PRAGMA application_id");
         if (applicationId == 0 && QueryInt(db, "SELECT count(*) FROM sqlite_schema") == 0) return {true, {}};
         bool ours = applicationId == kApplicationId && QueryInt(db, "PRAGMA user_version") == kSchemaVersion &&
@@ -73,9 +78,20 @@ Inspection Inspect(sqlite3* db) {
         if (ours) return {false, {}};
         return {false, "it is a database of something else or of another version"};
     } catch (const SqliteError& error) {
-        if (error.Code() == SQLITE_NOTADB || error.Code() == SQLITE_CORRUPT) return {false, error.what()};
+        if (error.Code() == SQLITE_NOTADB) return {false, error.what()};
+        if (error.Code() == SQLITE_CORRUPT) return {false, error.what(), true};
         throw;
     }
+}
+
+// The schema of an empty store; the caller holds the database's write lock.
+void CreateSchema(sqlite3* db) {
+    std::string schema =
+        "CREATE TABLE preference (key TEXT PRIMARY KEY NOT NULL,"
+        " value NOT NULL CHECK (typeof(value) IN ('integer', 'text'))) WITHOUT ROWID;"
+        "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
+        "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";";
+    ExecuteSql(db, schema.c_str());
 }
 
 void PrepareForUse(sqlite3* db, bool empty) {
@@ -83,45 +99,55 @@ void PrepareForUse(sqlite3* db, bool empty) {
     // With WAL, NORMAL still survives a killed process; Flush syncs for power loss.
     ExecuteSql(db, "PRAGMA synchronous = NORMAL");
     if (empty) {
-        std::string schema =
-            "BEGIN IMMEDIATE;"
-            "CREATE TABLE preference (key TEXT PRIMARY KEY NOT NULL,"
-            " value NOT NULL CHECK (typeof(value) IN ('integer', 'text'))) WITHOUT ROWID;"
-            "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
-            "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";"
-            "COMMIT;";
-        ExecuteSql(db, schema.c_str());
+        ExecuteSql(db, "BEGIN IMMEDIATE");
+        CreateSchema(db);
+        ExecuteSql(db, "COMMIT");
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
-fs::path DamagedCopyName(const fs::path& file) {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    fs::path base = file;
-    base += ".damaged-";
-    base += stamp;
-    fs::path name = base;
-    for (int n = 2; fs::exists(name); ++n) {
-        name = base;
-        name += "-" + std::to_string(n);
+fs::path WithSuffix(fs::path file, const char* suffix) { return file += suffix; }
+
+// The write-ahead log and its index belong to the damaged file, so they travel with it (moved or
+// copied, byte for byte).
+void SetAside(const fs::path& file, const fs::path& copy, bool keepOriginal) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const fs::path from = WithSuffix(file, suffix);
+        if (!fs::exists(from)) continue;
+        if (keepOriginal) fs::copy_file(from, WithSuffix(copy, suffix));
+        else fs::rename(from, WithSuffix(copy, suffix));
     }
-    return name;
 }
 
-// The write-ahead log and its index belong to the damaged file, so they travel with it.
-void MoveAside(const fs::path& file, const fs::path& copy) {
-    fs::rename(file, copy);
-    for (const char* suffix : {"-wal", "-shm"}) {
-        fs::path from = file;
-        from += suffix;
-        fs::path to = copy;
-        to += suffix;
-        if (fs::exists(from)) fs::rename(from, to);
+std::string Joined(const std::vector<std::string>& keys) {
+    std::string text;
+    for (const std::string& key : keys) text += (text.empty() ? "\"" : ", \"") + key + "\"";
+    return text;
+}
+
+// Replaces the damaged file by a new store holding what could still be read from it. The new store
+// is written beside it first, so a failure on the way leaves the damaged file as it was.
+void ReplaceBySalvage(const SqliteSalvage& salvage, const fs::path& file) {
+    const fs::path fresh = WithSuffix(file, ".salvage");
+    for (const char* suffix : {"", "-journal"}) fs::remove(WithSuffix(fresh, suffix));
+    {
+        Database db = OpenDatabase(fresh);
+        ExecuteSql(db.get(), "BEGIN IMMEDIATE");
+        CreateSchema(db.get());
+        SqliteStatement insert(db.get(), "INSERT INTO preference (key, value) VALUES (?1, ?2)");
+        for (const auto& [key, value] : salvage.values) {
+            insert.Bind(1, key);
+            std::visit([&insert](const auto& v) { insert.Bind(2, v); }, value);
+            insert.Step();
+        }
+        ExecuteSql(db.get(), "COMMIT");
     }
+    for (const char* suffix : {"-wal", "-shm"}) fs::remove(WithSuffix(file, suffix));
+    fs::rename(fresh, file);
+    std::string report = std::to_string(salvage.values.size()) + " keys kept";
+    if (!salvage.lost.empty()) report += "; unreadable, so back to their defaults: " + Joined(salvage.lost);
+    if (!salvage.badKind.empty()) report += "; holding a value of the wrong kind, so back to their defaults: " + Joined(salvage.badKind);
+    Log::Warning("Preference store " + file.string() + " rebuilt from what could still be read: " + report);
 }
 }  // namespace
 
@@ -140,20 +166,30 @@ struct SqlitePreferenceStore::Connection {
     SqliteStatement select, upsert, remove, removeAll, begin, commit, rollback;
 };
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& file) {
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& file,
+                                                                   const std::vector<std::string>& knownKeys) {
     try {
         if (file.has_parent_path()) fs::create_directories(file.parent_path());
         Database db = Connect(file);
         Inspection inspection = Inspect(db.get());
         std::optional<fs::path> damagedCopy;
         if (inspection.damage) {
-            db.reset();
-            damagedCopy = DamagedCopyName(file);
-            Log::Error("Preference store " + file.string() + " cannot be read (" + *inspection.damage + "); moving it to " +
-                       damagedCopy->string() + " and starting an empty store");
-            MoveAside(file, *damagedCopy);
+            damagedCopy = StampedFileName(file, "damaged", SystemClock().Now());
+            if (inspection.salvageable) {
+                Log::Error("Preference store " + file.string() + " is damaged (" + *inspection.damage + "); copying it to " +
+                           damagedCopy->string() + " and keeping what can still be read");
+                SetAside(file, *damagedCopy, true);
+                const SqliteSalvage salvage = SqliteSalvage::Read(db.get(), knownKeys);
+                db.reset();
+                ReplaceBySalvage(salvage, file);
+            } else {
+                db.reset();
+                Log::Error("Preference store " + file.string() + " cannot be read (" + *inspection.damage +
+                           "); moving it to " + damagedCopy->string() + " and starting an empty store");
+                SetAside(file, *damagedCopy, false);
+                inspection.empty = true;
+            }
             db = Connect(file);
-            inspection.empty = true;
         }
         PrepareForUse(db.get(), inspection.empty);
         return std::unique_ptr<SqlitePreferenceStore>(
@@ -182,13 +218,7 @@ int SqlitePreferenceStore::GetInt(std::string_view key, int fallback) const {
     return int(*number);
 }
 
-void SqlitePreferenceStore::SetInt(std::string_view key, int value) {
-    Write("write preference \"" + std::string(key) + "\"", [&](Connection& c) {
-        c.upsert.Bind(1, key);
-        c.upsert.Bind(2, int64_t(value));
-        c.upsert.Step();
-    });
-}
+void SqlitePreferenceStore::SetInt(std::string_view key, int value) { Write(key, int64_t(value)); }
 
 std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
     StoredValue value = Read(key);
@@ -196,27 +226,27 @@ std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_v
     return std::string(fallback);
 }
 
-void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
-    Write("write preference \"" + std::string(key) + "\"", [&](Connection& c) {
-        c.upsert.Bind(1, key);
-        c.upsert.Bind(2, value);
-        c.upsert.Step();
-    });
-}
+void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) const {
     return !std::holds_alternative<std::monostate>(Read(key));
 }
 
-void SqlitePreferenceStore::DeleteKey(std::string_view key) {
-    Write("delete preference \"" + std::string(key) + "\"", [&](Connection& c) {
-        c.remove.Bind(1, key);
-        c.remove.Step();
-    });
-}
+void SqlitePreferenceStore::DeleteKey(std::string_view key) { Write(key, std::monostate{}); }
 
 void SqlitePreferenceStore::DeleteAll() {
-    Write("delete all preferences", [](Connection& c) { c.removeAll.Step(); });
+    // What waits to be stored would be deleted too.
+    unsaved_.clear();
+    scope_.clear();
+    try {
+        connection_->removeAll.Step();
+    } catch (const SqliteError& error) {
+        if (InTransaction()) {
+            RollBackOpenTransaction();
+            scopeFailed_ = true;
+        }
+        throw PreferenceStoreError(Describe("delete all preferences", error.what()));
+    }
 }
 
 void SqlitePreferenceStore::Flush() {
@@ -249,6 +279,9 @@ bool SqlitePreferenceStore::CopyTo(const fs::path& target) const {
 }
 
 void SqlitePreferenceStore::BeginTransaction() {
+    scope_.clear();
+    scopeFailed_ = false;
+    RetryUnsaved();
     try {
         connection_->begin.Step();
     } catch (const SqliteError& error) {
@@ -257,29 +290,36 @@ void SqlitePreferenceStore::BeginTransaction() {
 }
 
 void SqlitePreferenceStore::CommitTransaction() {
-    std::optional<std::string> failure;
-    if (transactionAborted_) {
-        transactionAborted_ = false;
-        failure = "it was rolled back after a failed write";
-    } else {
+    if (!scopeFailed_) {
         try {
             connection_->commit.Step();
+            // Stored now, so older waiting values of these keys must not come back.
+            for (const auto& [key, value] : scope_) unsaved_.erase(key);
+            scope_.clear();
         } catch (const SqliteError& error) {
             RollBackOpenTransaction();
-            failure = error.what();
+            scopeFailed_ = true;
+            NoteFailure("commit a transaction", error.what());
         }
     }
+    // The scope's writes wait together, so they are stored together later.
+    if (scopeFailed_)
+        for (auto& [key, value] : scope_) unsaved_.insert_or_assign(key, std::move(value));
+    scope_.clear();
+    scopeFailed_ = false;
     RunPendingFlush();
-    if (failure) throw PreferenceStoreError(Describe("commit a transaction", *failure));
 }
 
 void SqlitePreferenceStore::RollbackTransaction() noexcept {
-    if (transactionAborted_) transactionAborted_ = false;
-    else RollBackOpenTransaction();
+    if (!scopeFailed_) RollBackOpenTransaction();
+    scope_.clear();
+    scopeFailed_ = false;
     RunPendingFlush();
 }
 
 SqlitePreferenceStore::StoredValue SqlitePreferenceStore::Read(std::string_view key) const {
+    for (const Writes* waiting : {&scope_, &unsaved_})
+        if (auto found = waiting->find(key); found != waiting->end()) return found->second;
     SqliteStatement& select = connection_->select;
     try {
         select.Bind(1, key);
@@ -297,20 +337,78 @@ SqlitePreferenceStore::StoredValue SqlitePreferenceStore::Read(std::string_view 
     }
 }
 
-template <class Run>
-void SqlitePreferenceStore::Write(std::string_view action, Run run) {
-    if (transactionAborted_) throw PreferenceStoreError(Describe(action, "its transaction was rolled back after a failed write"));
-    try {
-        run(*connection_);
-    } catch (const SqliteError& error) {
-        // SQLite may have undone part or all of the transaction; undo it all so the scope cannot
-        // commit half of its writes.
-        if (InTransaction()) {
+void SqlitePreferenceStore::Write(std::string_view key, StoredValue value) {
+    if (InTransaction()) {
+        scope_.insert_or_assign(std::string(key), value);
+        if (scopeFailed_) return;
+        try {
+            Store(key, value);
+        } catch (const SqliteError& error) {
+            // SQLite may have undone part or all of the transaction; undo it all, so the scope's
+            // writes wait and are stored together.
             RollBackOpenTransaction();
-            transactionAborted_ = true;
+            scopeFailed_ = true;
+            NoteFailure("write preference \"" + std::string(key) + "\"", error.what());
         }
-        throw PreferenceStoreError(Describe(action, error.what()));
+        return;
     }
+    RetryUnsaved();
+    if (!unsaved_.empty()) {
+        unsaved_.insert_or_assign(std::string(key), std::move(value));
+        return;
+    }
+    try {
+        Store(key, value);
+        SavingWorks();
+    } catch (const SqliteError& error) {
+        unsaved_.insert_or_assign(std::string(key), std::move(value));
+        NoteFailure("write preference \"" + std::string(key) + "\"", error.what());
+    }
+}
+
+void SqlitePreferenceStore::Store(std::string_view key, const StoredValue& value) {
+    Connection& c = *connection_;
+    if (std::holds_alternative<std::monostate>(value)) {
+        c.remove.Bind(1, key);
+        c.remove.Step();
+        return;
+    }
+    c.upsert.Bind(1, key);
+    std::visit([&c](const auto& v) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) c.upsert.Bind(2, v);
+    }, value);
+    c.upsert.Step();
+}
+
+void SqlitePreferenceStore::RetryUnsaved() {
+    if (unsaved_.empty()) return;
+    try {
+        connection_->begin.Step();
+        for (const auto& [key, value] : unsaved_) Store(key, value);
+        connection_->commit.Step();
+        unsaved_.clear();
+        SavingWorks();
+    } catch (const SqliteError&) {
+        // Still failing: logged once already; everything waits for the next write.
+        RollBackOpenTransaction();
+    }
+}
+
+void SqlitePreferenceStore::NoteFailure(std::string_view action, std::string_view reason) {
+    const bool first = !failure_;
+    failure_ = Describe(action, reason);
+    if (first) Log::Error(*failure_ + "; the game keeps the change and stores it with the next write that succeeds");
+}
+
+void SqlitePreferenceStore::SavingWorks() {
+    if (!failure_ || !unsaved_.empty()) return;
+    failure_.reset();
+    Log::Info("Preference store " + file_.string() + " can be written again; every change since the failure is stored");
+}
+
+std::optional<std::string> SqlitePreferenceStore::UnsavedReason() const {
+    if (unsaved_.empty()) return std::nullopt;
+    return failure_;
 }
 
 void SqlitePreferenceStore::RollBackOpenTransaction() noexcept {
@@ -322,21 +420,20 @@ void SqlitePreferenceStore::RollBackOpenTransaction() noexcept {
     }
 }
 
-void SqlitePreferenceStore::Checkpoint() {
+// Everything committed is already safe in the write-ahead log, so a checkpoint that fails (a full
+// disk) loses nothing: it is logged once and tried again with the next flush.
+void SqlitePreferenceStore::Checkpoint() noexcept {
+    RetryUnsaved();
     sqlite3* db = connection_->db.get();
-    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
-        throw PreferenceStoreError(Describe("flush preferences", sqlite3_errmsg(db)));
+    const bool failed = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK;
+    if (failed && !checkpointFailing_) Log::Error(Describe("flush preferences", sqlite3_errmsg(db)));
+    checkpointFailing_ = failed;
 }
 
-// The transaction has ended by now, so a failure here is not the transaction's: it is only logged.
 void SqlitePreferenceStore::RunPendingFlush() noexcept {
     if (!flushPending_) return;
     flushPending_ = false;
-    try {
-        Checkpoint();
-    } catch (const PreferenceStoreError& error) {
-        Log::Error(error.what());
-    }
+    Checkpoint();
 }
 
 std::string SqlitePreferenceStore::Describe(std::string_view action, std::string_view reason) const {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/PlayerStateWorld.h"
 
 namespace Vexel {
@@ -38,8 +41,8 @@ TEST_P(DayRules, LoginDaysTasksAndDailyCountsFollowTheClock) {
     EXPECT_EQ(second.GetTodayTaskBean().size(), 6u);
     EXPECT_EQ(second.GetAdUsedCount(), c.newDay ? 0 : 1);
     EXPECT_EQ(second.GetFreeTime(), !c.newDay);
-    // The tasks never count as built in the future, whatever the clock did.
-    EXPECT_LE(BeanBaseManager::DailyTaskTime(), c.second);
+    // Kept tasks keep their build time, also when the clock went back to before it.
+    EXPECT_EQ(BeanBaseManager::DailyTaskTime(), c.tasksKept ? c.first : c.second);
 }
 
 const DateTime kMorning = DateTime::FromParts(2026, 3, 7, 10, 0, 0);
@@ -59,17 +62,53 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{"ClockBackAYear", kMorning, kMorning.AddDays(-365), 1, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DayRulesAfterTheClockWentBack, TheNextDayCountsFromTheTurnedBackClock) {
+// Starts on a detour of the clock, back at the first day, then on the real next day.
+struct ClockTrip {
+    const char* name;
+    std::vector<DateTime> detour;
+};
+
+class ClockTrips : public ::testing::TestWithParam<ClockTrip> {};
+
+TEST_P(ClockTrips, TurningTheClockBackAndForthGivesNoNewDayUntilTheClockPassesTheLatestLogin) {
     PlayerStateWorld world(kMorning);
-    world.Start();
-    world.clock().Set(kMorning.AddDays(-365));
-    world.Start();
-    // Without moving the login back to now, no day would be new again for a year.
-    world.clock().Set(kMorning.AddDays(-364));
-    BeanManager& beans = world.Start();
-    EXPECT_TRUE(beans.GetplayerNewDay());
-    EXPECT_EQ(beans.GetPlayerLoginDays(), 2);
+    BeanManager& first = world.Start();
+    first.Currency.PlayerLoginDay = 5;
+    first.GetTodayTaskBean().begin()->second.CurrentValue = 77;
+    first.AddAdusedCount();
+    first.SetFreeTime();
+    first.SaveBean();
+
+    const auto expectDay = [&](BeanManager& beans, bool newDay, const std::string& when) {
+        SCOPED_TRACE(when);
+        const bool tasksKept =
+            std::ranges::any_of(beans.GetTodayTaskBean(), [](const auto& task) { return task.second.CurrentValue == 77; });
+        EXPECT_EQ(beans.GetplayerNewDay(), newDay);
+        EXPECT_EQ(beans.GetPlayerLoginDays(), newDay ? 6 : 5);
+        EXPECT_EQ(tasksKept, !newDay);
+        EXPECT_EQ(beans.GetFreeTime(), !newDay);  // the wishing pool's free wish of the day is used
+        EXPECT_EQ(beans.GetAdUsedCount(), newDay ? 0 : 1);
+    };
+    for (const DateTime& when : GetParam().detour) {
+        world.clock().Set(when);
+        BeanManager& beans = world.Start();
+        expectDay(beans, false, "started at " + when.ToText());
+        // Setting the clock forward again while the game runs starts no new count either.
+        world.clock().Set(kMorning.AddHours(1));
+        EXPECT_EQ(beans.GetAdUsedCount(), 1) << when.ToText();
+    }
+    world.clock().Set(kMorning.AddHours(2));
+    expectDay(world.Start(), false, "back on the first day");
+    world.clock().Set(kMorning.AddDays(1).AddSeconds(1));
+    expectDay(world.Start(), true, "on the real next day");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClockTrips,
+    ::testing::Values(ClockTrip{"BackADayThenForward", {kMorning.AddDays(-1)}},
+                      ClockTrip{"AYearBackAndForthTwice", {kMorning.AddDays(-365), kMorning, kMorning.AddDays(-365)}},
+                      ClockTrip{"YearOneThenToday", {DateTime::MinValue(), DateTime::FromParts(1, 1, 1, 12, 0, 0)}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct SachetCase {
     const char* name;

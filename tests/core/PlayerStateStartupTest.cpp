@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/SqlitePreferenceStore.h"
+
 #include "core/BeanManager.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
@@ -12,6 +20,7 @@
 namespace Vexel {
 namespace {
 
+namespace fs = std::filesystem;
 using testsupport::PlayerStateWorld;
 
 class PlayerStateStartup : public ::testing::Test {
@@ -60,6 +69,77 @@ TEST_F(PlayerStateStartup, AFinishedTutorialKeepsTheGame) {
     EXPECT_EQ(GuideManager::Instance()->GuideStep(), 18);
     EXPECT_EQ(AchieveManager::Instance()->GetAchieveBeans().Find("100")->value, 800);
 }
+
+// Raises decoration levels above a new game's, one level per group, `levels` in all.
+void BuyDecorationLevels(BeanManager& beans, int levels) {
+    for (auto& [key, bean] : beans.AdornBeans) {
+        if (levels == 0) return;
+        if (bean.AdornLevel() + 1 >= int32_t(DataManager::Instance().GetAdorns(bean.AdornGroup)->size())) continue;
+        bean.SetAdornLevel(bean.AdornLevel() + 1);
+        --levels;
+    }
+}
+
+struct WrongStep {
+    const char* name;
+    int32_t step;
+    std::function<void(BeanManager&)> play;
+    bool wiped;
+};
+
+class WrongTutorialStep : public PlayerStateStartup, public ::testing::WithParamInterface<WrongStep> {};
+
+TEST_P(WrongTutorialStep, WipesOnlyASaveWithNothingBeyondTheTutorialAndKeepsACopyFirst) {
+    const WrongStep& c = GetParam();
+    {
+        auto game = Start();
+        BeanManager& beans = *BeanManager::Instance();
+        beans.Currency.SetPlayerSilver(56'503);
+        beans.Currency.SetPlayerGold(12'345);
+        c.play(beans);
+        beans.GuideStep = c.step;
+        beans.SaveBean();
+        game->Quit();
+    }
+    const auto copies = [this] {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(folder_.path()))
+            if (entry.path().filename().string().starts_with("preferences.sqlite.before-new-game-"))
+                found.push_back(entry.path());
+        return found;
+    };
+    const std::vector<fs::path> before = copies();
+    platform::LogCapture log;
+    auto game = Start();
+    BeanManager& beans = *BeanManager::Instance();
+    EXPECT_EQ(GuideManager::Instance()->RunGuide(), c.wiped);
+    EXPECT_EQ(beans.GetPlayerSilver(), c.wiped ? 200 : 56'503);
+    EXPECT_EQ(beans.GetPlayerGold(), c.wiped ? 0 : 12'345);
+    EXPECT_EQ(GuideManager::Instance()->GuideStep(), c.wiped ? 0 : 18);
+    EXPECT_EQ(game->engine().preferences()->GetInt("GUIDE", -1), c.wiped ? 0 : 18);
+    EXPECT_TRUE(log.Contains("tutorial step " + std::to_string(c.step))) << log.Text();
+    // A wiped save is kept beside the new one first.
+    std::vector<fs::path> made = copies();
+    std::erase_if(made, [&](const fs::path& copy) { return std::ranges::find(before, copy) != before.end(); });
+    ASSERT_EQ(made.size(), c.wiped ? 1u : 0u);
+    if (c.wiped) {
+        auto kept = platform::SqlitePreferenceStore::Open(made.front());
+        EXPECT_EQ(kept->GetString("PlayerSilver"), "56503");
+        EXPECT_EQ(kept->GetInt("GUIDE", -1), c.step);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrongTutorialStep,
+    ::testing::Values(
+        WrongStep{"FlippedBitOnTheFifthDay", -5, [](BeanManager& beans) { beans.Currency.PlayerLoginDay = 5; }, false},
+        WrongStep{"BelowTheEndWithThreeDecorationsBought", 9, [](BeanManager& beans) { BuyDecorationLevels(beans, 3); },
+                  false},
+        WrongStep{"BelowTheEndWithStaffHired", 17,
+                  [](BeanManager& beans) { beans.employeeBeans.begin()->second.SetEmployeeLevel(1); }, false},
+        WrongStep{"TutorialHalfDone", 9, [](BeanManager& beans) { BuyDecorationLevels(beans, 1); }, true},
+        WrongStep{"FlippedBitOnTheFirstDay", -5, [](BeanManager&) {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerStateStartup, PausingSavesEverythingAndAnnouncesChangesOnlyOnceStored) {
     PlayUntil(18);

@@ -6,7 +6,6 @@
 
 #include <map>
 #include <memory>
-#include <random>
 
 #include "core/BeanManager.h"
 #include "core/DataManager.h"
@@ -49,17 +48,27 @@ private:
     std::unique_ptr<BeanManager> beans_;
 };
 
-// Pays for a bag unit or a spice, turn about, until the process is killed; tells `ready` once loaded.
-[[noreturn]] void PayForever(const std::filesystem::path& file, int ready) {
+// Pays for a bag unit or a spice, turn about, until the process is killed; reports to `reports`
+// once loaded and after each payment.
+[[noreturn]] void PayForever(const std::filesystem::path& file, int reports) {
     platform::Log::SetEchoToStderr(false);
     SmallGame game(file);
     BeanManager& beans = game.beans();
-    const char loaded = 1;
-    (void)!write(ready, &loaded, 1);
+    const char loaded = 'L';
+    (void)!write(reports, &loaded, 1);
     for (uint64_t turn = 0;; ++turn) {
         if (turn % 2 == 0) beans.PayAnd(0, kPrice, [&] { return beans.AddBagBeanNum(1, 1, 1, 1); });
         else beans.PayAnd(0, kPrice, [&] { return beans.AddSpicesNum(0, 1); });
+        const char paid = 'P';
+        (void)!write(reports, &paid, 1);
     }
+}
+
+// Waits for `count` reports; false when the child ended first.
+bool AwaitReports(int reports, int count) {
+    for (char report = 0; count > 0; --count)
+        if (read(reports, &report, 1) != 1) return false;
+    return true;
 }
 
 TEST(SaveCrash, AKilledGameNeverKeepsSilverSpentWithoutWhatItBought) {
@@ -72,23 +81,24 @@ TEST(SaveCrash, AKilledGameNeverKeepsSilverSpentWithoutWhatItBought) {
         game.beans().GetBagBean(1, 1).MaxNum = 2'000'000'000;
         game.beans().SaveBean();
     }
-    std::mt19937 random(11);
     int64_t received = 0;
+    int64_t reported = 0;
     for (int kill = 0; kill < 200; ++kill) {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) PayForever(file, ready[1]);
-        close(ready[1]);
-        // Most kills land in the paying loop; every fourth one anywhere, the load's own save included.
+        if (child == 0) PayForever(file, reports[1]);
+        close(reports[1]);
+        // Most kills land in the paying loop, after a number of payments that varies from kill to
+        // kill; every fourth one comes at once, during the start-up and the load's own save.
+        const int payments = kill % 4 == 0 ? 0 : 1 + kill % 13;
         if (kill % 4 != 0) {
-            char loaded = 0;
-            ASSERT_EQ(read(ready[0], &loaded, 1), 1);
+            ASSERT_TRUE(AwaitReports(reports[0], 1 + payments)) << "the paying loop ended by itself";
         }
-        close(ready[0]);
-        usleep(useconds_t(std::uniform_int_distribution<int>(0, 4000)(random)));
+        reported += payments;
         ASSERT_EQ(::kill(child, SIGKILL), 0);
+        close(reports[0]);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the paying loop ended by itself";
@@ -97,9 +107,10 @@ TEST(SaveCrash, AKilledGameNeverKeepsSilverSpentWithoutWhatItBought) {
         SmallGame reopened(file);
         received = reopened.Received();
         ASSERT_EQ(kStartSilver - reopened.beans().GetPlayerSilver(), kPrice * received) << "after kill " << kill;
+        // Every payment reported was stored before its report.
+        ASSERT_GE(received, reported) << "after kill " << kill;
         ASSERT_FALSE(log.Contains("cannot be read")) << log.Text();
     }
-    EXPECT_GT(received, 200);  // the loop got going between the kills
 }
 
 }  // namespace

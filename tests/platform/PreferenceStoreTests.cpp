@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,8 @@
 
 #include "platform/Log.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "support/FileModesHold.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace platform {
@@ -288,7 +291,15 @@ struct DamageCase {
     bool fromSampleStore;
     std::function<std::string(std::string)> damage;  // receives the file's bytes, returns the damaged ones
     const char* loggedReason;
+    // Whether some keys of the sample store can still be read, and so are kept.
+    bool keepsSomeKeys;
 };
+
+bool HasSampleKeys(const PreferenceStore& store) {
+    for (int i = 0; i < 400; ++i)
+        if (store.HasKey("key " + std::to_string(i))) return true;
+    return false;
+}
 
 // "preferences.sqlite.damaged-" followed by the local date and time as YYYYMMDD-HHMMSS.
 bool IsStampedCopyName(const std::string& name) {
@@ -305,7 +316,7 @@ void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.description; }
 
 class DamagedStoreTest : public PreferenceStoreTest, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(DamagedStoreTest, IsLoggedMovedAsideAndReplacedByAWorkingEmptyStore) {
+TEST_P(DamagedStoreTest, IsLoggedSetAsideAndReplacedByAWorkingStoreOfWhatCanStillBeRead) {
     const DamageCase& c = GetParam();
     std::string original;
     if (c.fromSampleStore) {
@@ -328,7 +339,7 @@ TEST_P(DamagedStoreTest, IsLoggedMovedAsideAndReplacedByAWorkingEmptyStore) {
     EXPECT_TRUE(log.Contains(file_.string())) << log.Text();
     EXPECT_TRUE(log.Contains(c.loggedReason)) << log.Text();
     EXPECT_TRUE(log.Contains(copy.string())) << log.Text();
-    EXPECT_FALSE(store.HasKey("key 1"));
+    EXPECT_EQ(HasSampleKeys(store), c.keepsSomeKeys);
 
     store.SetInt("Gold", 9);
     SqlitePreferenceStore& reopened = Reopen();
@@ -347,22 +358,107 @@ std::string ForeignDatabaseBytes() {
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedStoreTest,
     ::testing::Values(
-        DamageCase{"garbage", false, [](std::string) { return std::string(5000, 'G'); }, "file is not a database"},
-        DamageCase{"cut inside the header", true, [](std::string b) { return b.substr(0, 60); }, "malformed"},
-        DamageCase{"cut in half", true, [](std::string b) { return b.substr(0, b.size() / 2); }, "malformed"},
+        DamageCase{"garbage", false, [](std::string) { return std::string(5000, 'G'); }, "file is not a database", false},
+        DamageCase{"cut inside the header", true, [](std::string b) { return b.substr(0, 60); }, "malformed", false},
+        DamageCase{"cut in half", true, [](std::string b) { return b.substr(0, b.size() / 2); }, "malformed", true},
         DamageCase{"header signature overwritten", true, [](std::string b) { return Overwrite(b, 0, "NotSQLite"); },
-                   "file is not a database"},
+                   "file is not a database", false},
         DamageCase{"table page overwritten", true,
                    [](std::string b) { return Overwrite(b, 4096 * 3, std::string(4096, '\xA5')); },
-                   "integrity check failed: Page 4"},
+                   "integrity check failed: Page 4", true},
         DamageCase{"someone else's database", false,
                    [](std::string) { return ForeignDatabaseBytes(); },
-                   "database of something else"}),
+                   "database of something else", false}),
     [](const ::testing::TestParamInfo<DamageCase>& info) {
         std::string name = info.param.description;
         for (char& ch : name) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
+
+// What a lookup of the key by itself reads from the file, without changing it.
+std::optional<std::string> LookUp(const fs::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::optional<std::string> value;
+    if (sqlite3_open_v2(("file:" + file.string() + "?immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM preference WHERE key = ?1", -1, &select, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(select) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        }
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+TEST_F(PreferenceStoreTest, SalvageOfAZeroedAndAGarbagePageKeepsEveryKeyStillReadable) {
+    WriteSampleStore();
+    std::string damaged = ReadBytes(file_);
+    const size_t pages = damaged.size() / 4096;
+    ASSERT_GE(pages, 10u);
+    damaged = Overwrite(damaged, 4096 * 3, std::string(4096, '\0'));
+    damaged = Overwrite(damaged, 4096 * (pages - 3), std::string(4096, '\xA5'));
+    WriteBytes(file_, damaged);
+    std::vector<std::string> keys;
+    for (int i = 0; i < 400; ++i) keys.push_back("key " + std::to_string(i));
+
+    LogCapture log;
+    store_ = SqlitePreferenceStore::Open(file_, keys);
+    ASSERT_TRUE(Store().DamagedCopy());
+    const fs::path copy = *Store().DamagedCopy();
+    EXPECT_EQ(ReadBytes(copy), damaged);
+    size_t kept = 0;
+    for (int i = 0; i < 400; ++i) {
+        const std::string& key = keys[size_t(i)];
+        if (LookUp(copy, key)) EXPECT_TRUE(Store().HasKey(key)) << key << " can still be read but is lost";
+        if (Store().HasKey(key)) {
+            EXPECT_EQ(Store().GetString(key), std::string(100, char('a' + i % 26))) << key;
+            ++kept;
+        } else {
+            EXPECT_TRUE(log.Contains("\"" + key + "\"")) << key << " is not named in the log";
+        }
+    }
+    // Two pages lost cost a few dozen keys, not the store.
+    EXPECT_GT(kept, 300u);
+    EXPECT_LT(kept, keys.size());
+
+    Store().SetInt("Gold", 3);
+    SqlitePreferenceStore& reopened = Reopen();
+    EXPECT_FALSE(reopened.DamagedCopy());
+    EXPECT_EQ(reopened.GetInt("Gold"), 3);
+    EXPECT_EQ(reopened.GetString(keys.front(), "(lost)"), LookUp(copy, keys.front()).value_or("(lost)"));
+    EXPECT_EQ(ReadBytes(copy), damaged);
+}
+
+struct ForeignKind {
+    const char* name;
+    const char* value;  // SQL
+};
+
+class ValueOfAForeignKind : public PreferenceStoreTest, public ::testing::WithParamInterface<ForeignKind> {};
+
+TEST_P(ValueOfAForeignKind, IsABadValueOfThatKeyAlone) {
+    Store().SetString("PlayerSilver", "56503");
+    Store().SetInt("GUIDE", 18);
+    Store().SetString("PlayerGold", "12345");
+    store_.reset();
+    Execute(file_, ("PRAGMA ignore_check_constraints = 1; UPDATE preference SET value = " + std::string(GetParam().value) +
+                    " WHERE key = 'PlayerGold'")
+                       .c_str());
+
+    LogCapture log;
+    SqlitePreferenceStore& store = Reopen();
+    ASSERT_TRUE(store.DamagedCopy());
+    EXPECT_FALSE(store.HasKey("PlayerGold"));
+    EXPECT_TRUE(log.Contains("\"PlayerGold\"")) << log.Text();
+    EXPECT_EQ(store.GetString("PlayerSilver"), "56503");
+    EXPECT_EQ(store.GetInt("GUIDE"), 18);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ValueOfAForeignKind,
+                         ::testing::Values(ForeignKind{"Real", "1.5"}, ForeignKind{"Bytes", "x'00ff'"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferenceStoreTest, DamagedFileTakesItsLogAlong) {
     store_.reset();
@@ -496,91 +592,93 @@ TEST_F(PreferenceStoreTest, CopyToAnUnusablePlaceReportsFailure) {
 }
 
 // Simulates a full disk: no file of this process may grow past the limit while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    sighandler_t previousHandler_;
-};
-
 // Larger than SQLite's page cache, so the write itself must reach the disk.
 std::string HugeText() { return std::string(8 << 20, 'x'); }
 
-TEST_F(PreferenceStoreTest, WriteOnAFullDiskThrowsAndTheStoreCarriesOn) {
+TEST_F(PreferenceStoreTest, AWriteOnAFullDiskWaitsAndIsStoredWithTheFirstWriteAfterThereIsRoom) {
     PreferenceStore& store = Store();
     store.SetInt("Gold", 5);
     store.Flush();
+    LogCapture log;
     {
-        FileSizeLimit full(64 * 1024);
-        try {
-            store.SetString("Letter", HugeText());
-            FAIL() << "the write did not fail";
-        } catch (const PreferenceStoreError& error) {
-            EXPECT_NE(std::string(error.what()).find("\"Letter\""), std::string::npos) << error.what();
-        }
-        EXPECT_EQ(store.GetInt("Gold"), 5);
+        testsupport::FileSizeLimit full(64 * 1024);
+        store.SetString("Letter", HugeText());
+        store.SetInt("Gold", 6);
+        store.Flush();
+        EXPECT_EQ(store.GetInt("Gold"), 6);
+        EXPECT_EQ(store.GetString("Letter").size(), HugeText().size());
+        ASSERT_TRUE(Store().UnsavedReason());
+        EXPECT_NE(Store().UnsavedReason()->find("\"Letter\""), std::string::npos) << *Store().UnsavedReason();
+        // What was stored before the disk filled is still there for another reader.
+        auto other = SqlitePreferenceStore::Open(file_);
+        EXPECT_EQ(other->GetInt("Gold"), 5);
     }
-    store.SetInt("Gold", 6);
+    EXPECT_EQ(log.Text().find("\"Gold\""), std::string::npos) << "logged more than once:\n" << log.Text();
+    store.SetInt("Silver", 1);
+    EXPECT_FALSE(Store().UnsavedReason());
+    EXPECT_TRUE(log.Contains("can be written again")) << log.Text();
     PreferenceStore& reopened = Reopen();
     EXPECT_EQ(reopened.GetInt("Gold"), 6);
-    EXPECT_FALSE(reopened.HasKey("Letter"));
+    EXPECT_EQ(reopened.GetInt("Silver"), 1);
+    EXPECT_EQ(reopened.GetString("Letter").size(), HugeText().size());
 }
 
-TEST_F(PreferenceStoreTest, FailedWriteInsideATransactionUndoesTheWholeScope) {
+TEST_F(PreferenceStoreTest, AFailedWriteInsideATransactionKeepsItsWholeScopeWaitingTogether) {
     PreferenceStore& store = Store();
     store.SetInt("Silver", 200);
     store.Flush();
     {
-        FileSizeLimit full(64 * 1024);
+        testsupport::FileSizeLimit full(64 * 1024);
         PreferenceTransaction transaction(store);
         store.SetInt("Silver", 150);
-        EXPECT_THROW(store.SetString("Letter", HugeText()), PreferenceStoreError);
-        // A caller that swallows the failure must not get half of its writes committed.
-        EXPECT_THROW(store.SetInt("Bag", 1), PreferenceStoreError);
-        EXPECT_THROW(transaction.Commit(), PreferenceStoreError);
+        store.SetString("Letter", HugeText());
+        store.SetInt("Bag", 1);
+        transaction.Commit();
+        EXPECT_EQ(store.GetInt("Silver"), 150);
+        EXPECT_EQ(store.GetInt("Bag"), 1);
+        // Never half of the scope on disk.
+        auto other = SqlitePreferenceStore::Open(file_);
+        EXPECT_EQ(other->GetInt("Silver"), 200);
+        EXPECT_FALSE(other->HasKey("Bag"));
     }
-    EXPECT_EQ(store.GetInt("Silver"), 200);
+    {
+        // A scope left without committing undoes its writes.
+        PreferenceTransaction abandoned(store);
+        store.SetInt("Silver", 1);
+    }
+    EXPECT_EQ(store.GetInt("Silver"), 150);
     {
         PreferenceTransaction transaction(store);
-        store.SetInt("Silver", 120);
+        store.SetInt("Gold", 7);
         transaction.Commit();
     }
+    EXPECT_FALSE(Store().UnsavedReason());
     PreferenceStore& reopened = Reopen();
-    EXPECT_EQ(reopened.GetInt("Silver"), 120);
-    EXPECT_FALSE(reopened.HasKey("Bag"));
-    EXPECT_FALSE(reopened.HasKey("Letter"));
+    EXPECT_EQ(reopened.GetInt("Silver"), 150);
+    EXPECT_EQ(reopened.GetInt("Bag"), 1);
+    EXPECT_EQ(reopened.GetInt("Gold"), 7);
+    EXPECT_EQ(reopened.GetString("Letter").size(), HugeText().size());
 }
 
-TEST_F(PreferenceStoreTest, WriteToAReadOnlyFileThrowsAndReadsStillWork) {
-    if (geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
+TEST_F(PreferenceStoreTest, WritesToAReadOnlyFileWaitReadsSeeThemAndWhatWasStoredStays) {
     Store().SetInt("Gold", 5);
     store_.reset();
     fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-
-    SqlitePreferenceStore& store = Reopen();
-    EXPECT_FALSE(store.DamagedCopy());
-    EXPECT_EQ(store.GetInt("Gold"), 5);
-    try {
+    testsupport::WithFileModesHeld([&] {
+        LogCapture log;
+        SqlitePreferenceStore& store = Reopen();
+        EXPECT_FALSE(store.DamagedCopy());
+        EXPECT_EQ(store.GetInt("Gold"), 5);
         store.SetInt("Gold", 6);
-        ADD_FAILURE() << "wrote to a read-only file";
-    } catch (const PreferenceStoreError& error) {
-        EXPECT_NE(std::string(error.what()).find("\"Gold\""), std::string::npos) << error.what();
-    }
-    EXPECT_EQ(store.GetInt("Gold"), 5);
+        store.SetString("Name", "Ann");
+        store.Flush();
+        EXPECT_EQ(store.GetInt("Gold"), 6);
+        EXPECT_EQ(store.GetString("Name"), "Ann");
+        ASSERT_TRUE(store.UnsavedReason());
+        EXPECT_NE(store.UnsavedReason()->find(file_.string()), std::string::npos) << *store.UnsavedReason();
+        EXPECT_EQ(log.Text().find("\"Name\""), std::string::npos) << "logged more than once:\n" << log.Text();
+        EXPECT_EQ(Reopen().GetInt("Gold"), 5);
+    });
     fs::permissions(file_, fs::perms::owner_write, fs::perm_options::add);
 }
 

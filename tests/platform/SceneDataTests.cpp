@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "platform/FieldReader.h"
+#include "platform/JsonParse.h"
 #include "platform/Log.h"
 #include "support/EngineFixture.h"
 
@@ -106,6 +111,42 @@ TEST_F(SceneDataTest, ResourcePathsStayInsideTheDataFolder) {
     for (const char* path : {"../secret", "/etc/passwd", "Datas/../Datas/Table", "Datas//Table", "", "Datas\\Table"}) {
         EXPECT_FALSE(engine().resources().LoadText(path)) << path;
     }
+}
+
+TEST_F(SceneDataTest, ALinkInsideTheDataFolderLeadingOutOfItIsNotFollowed) {
+    testsupport::TempDir outside;
+    std::ofstream(outside.path() / "secret.json") << "[1]";
+    WriteData("Datas/Inside.json", "[2]");
+    std::filesystem::create_symlink(outside.path() / "secret.json", data_.path() / "Datas" / "Secret.json");
+    std::filesystem::create_symlink(data_.path() / "Datas" / "Inside.json", data_.path() / "Datas" / "Alias.json");
+    LogCapture log;
+    EXPECT_FALSE(engine().resources().LoadText("Datas/Secret"));
+    EXPECT_TRUE(log.Contains("leads outside its folder")) << log.Text();
+    EXPECT_EQ(engine().resources().LoadText("Datas/Alias"), "[2]");
+}
+
+// Nesting that walking the tree recursively would overflow the stack on.
+std::string Nested(int levels) { return std::string(size_t(levels), '[') + std::string(size_t(levels), ']'); }
+
+TEST_F(SceneDataTest, ContentNestedBeyondTheLimitIsRefusedNamingTheFile) {
+    std::string deep = R"({"objects": [{"name": "A", "components": [{"type": "Linked", "count": )" + Nested(20000) + "}]}]}";
+    std::string error = LoadAndCollectError(deep);
+    EXPECT_NE(error.find("Case.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("nesting deeper than"), std::string::npos) << error;
+    EXPECT_TRUE(engine().Roots().empty());
+
+    WriteData("Prefabs/Deep.json", "{\"name\": \"Deep\", \"children\": " + Nested(50000) + "}");
+    LogCapture log;
+    EXPECT_EQ(engine().Instantiate("Prefabs/Deep", nullptr), nullptr);
+    EXPECT_TRUE(log.Contains("Deep.json")) << log.Text();
+    EXPECT_TRUE(log.Contains("nesting deeper than")) << log.Text();
+}
+
+TEST(JsonDepth, TheLimitItselfParsesAndOneLevelMoreDoesNot) {
+    EXPECT_EQ(platform::ParseJson(Nested(platform::MaxJsonDepth)).size(), 1u);
+    EXPECT_THROW(platform::ParseJson(Nested(platform::MaxJsonDepth + 1)), nlohmann::json::parse_error);
+    // Brackets inside texts are no nesting.
+    EXPECT_EQ(platform::ParseJson("[\"" + Nested(5000) + "\\\"[\"]").size(), 1u);
 }
 
 TEST_F(SceneDataTest, TemplatesInstantiateUnderAParentAndMayReferToTheirOwnParts) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -255,7 +256,8 @@ Files ValidSounds() {
 
 // Writes the tables (or the raw texts) and the files into a fresh data folder and runs the checker on it.
 CheckerRun Check(const Tables& tables, const std::map<std::string, std::string>& raw = {},
-                 const Files& files = ValidSounds()) {
+                 const Files& files = ValidSounds(),
+                 const std::function<void(const std::filesystem::path& datas)>& prepare = {}) {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("datacheck-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
@@ -266,6 +268,7 @@ CheckerRun Check(const Tables& tables, const std::map<std::string, std::string>&
         std::filesystem::create_directories((root / path).parent_path());
         std::ofstream(root / path) << text;
     }
+    if (prepare) prepare(root / "Datas");
     const std::string command = std::string(SALON_DATACHECK_BINARY) + " --data '" + root.string() + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string output;
@@ -362,6 +365,19 @@ TEST(DatacheckTest, TablesThatDoNotLoadAreReportedAndTheRestStillChecked) {
                              "Spices row - field -: malformed JSON at line 2, column 13 (byte 23): ",
                              "Sachet row 0 field Level: text \"1x\" is not a whole number",
                              "Adorn row 0 field Name: text key \"key_missing\" has no Language row"})
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << " in:\n" << run.output;
+}
+
+TEST(DatacheckTest, ATableNestedTooDeepOrNotARegularFileIsReportedWithoutCrashingOrWaiting) {
+    Tables tables = ValidContent();
+    tables.erase("Letter");
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const CheckerRun run = Check(tables, {{"Spices", deep}}, ValidSounds(), [](const std::filesystem::path& datas) {
+        ASSERT_EQ(::mkfifo((datas / "Letter.json").c_str(), 0600), 0);
+    });
+    EXPECT_EQ(run.exitCode, 1);
+    for (const char* line : {"Letter row - field -: 'Letter'not found", "Spices row - field -: malformed JSON at ",
+                             "nesting deeper than 100 levels"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << " in:\n" << run.output;
 }
 

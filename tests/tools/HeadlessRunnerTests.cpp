@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "support/HeadlessRun.h"
@@ -64,6 +66,27 @@ TEST(HeadlessRunner, AMissingTableStopsStartUpWithItsMessageAndFails) {
     EXPECT_NE(WEXITSTATUS(pclose(pipe)), 0);
     EXPECT_NE(output.find("'Letter'not found"), std::string::npos) << output;
     EXPECT_NE(output.find("\"scenes\":[\"Start\"]"), std::string::npos) << output;
+}
+
+TEST(HeadlessRunner, ASaveThatCannotBeWrittenIsPrintedAndFailsTheRun) {
+    testsupport::TempDir folder;
+    const std::filesystem::path save = folder.path() / "read-only";
+    std::filesystem::create_directories(save);
+    std::filesystem::permissions(save, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // Root passes over file modes through these two capabilities alone.
+    const std::string asPlainUser = geteuid() == 0 ? "setpriv --bounding-set -dac_override,-dac_read_search " : "";
+    const std::string command = asPlainUser + SALON_HEADLESS_BINARY + " --frames 5 --data " SALON_TEST_DATA_DIR " --save " +
+                                save.string() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    std::array<char, 4096> buffer;
+    while (fgets(buffer.data(), int(buffer.size()), pipe)) output += buffer.data();
+    const int status = pclose(pipe);
+    std::filesystem::permissions(save, std::filesystem::perms::owner_all);
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+    EXPECT_NE(output.find("cannot save"), std::string::npos) << output;
+    EXPECT_NE(output.find((save / "preferences.sqlite").string()), std::string::npos) << output;
 }
 
 TEST(HeadlessRunner, ReportsTheWalletAndTheLoginDayOfAFreshGameAtAnyClock) {

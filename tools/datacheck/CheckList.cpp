@@ -112,6 +112,11 @@ std::vector<Check> AllChecks() {
                        Must([](const RowView& row) { return row.Real() == 0; },
                             "0: it adds to the tip rate before the employee is hired"))),
         SafePath("Employee", "Icon", false),
+        SafePath("Employee", "DialogHead", false),
+        // The other pictures the tables name are looked up by path too.
+        SafePath("Customer", "Icon", false),
+        SafePath("Advertising", "Image", false),
+        SafePath("Product", "Icon", false),
 
         PromotionLevels(),
         Each("Advertise", "PrestigeClaim",

@@ -39,6 +39,9 @@ using RowTypes = std::tuple<Language, Sound, Resource, Adorn, Hair, Customer, Em
                             UnlockFunc, Letter, Perfume, Spices, Sachet>;
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    // Anything but a regular file (a pipe would block the check for ever) is no table.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream text;
@@ -52,7 +55,7 @@ void LoadOne(const std::filesystem::path& datas, std::map<std::string, Table, st
     const std::string name(Row::TableName);
     const std::optional<std::string> text = ReadFile(datas / (name + ".json"));
     if (!text) {
-        problems.push_back({name, std::nullopt, "", "'" + name + "'not found"});
+        problems.push_back({name, std::nullopt, "", "'" + name + "'not found as a regular file"});
         return;
     }
     try {

@@ -12,12 +12,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Autoplay.h"
+#include "HeadlessHost.h"
 #include "SalonFigures.h"
-#include "Scenario.h"
 #include "core/BeanManager.h"
 #include "game/GameSession.h"
+#include "game/Scenario.h"
+#include "game/script/Script.h"
+#include "game/script/ScriptPlayer.h"
+#include "game/script/ScriptWindows.h"
+#include "game/script/WindowManagerScriptWindows.h"
 #include "platform/DateTime.h"
+#include "platform/TemporaryFolder.h"
 #include "ui/MenuPanel.h"
 
 namespace {
@@ -30,6 +35,7 @@ struct Options {
     std::optional<double> seconds;
     std::optional<uint64_t> seed;
     std::optional<std::string> scenario;
+    std::optional<std::filesystem::path> script;
     bool autoplay = false;
     std::optional<platform::DateTime> clock;
 };
@@ -43,7 +49,8 @@ struct Options {
         "  --seconds S       game seconds to run instead of a frame count\n"
         "  --dt SECONDS      frame duration (default 1/60)\n"
         "  --seed N          seed of the random source: the same seed gives the same run\n"
-        "  --scenario NAME   start from the named save of tests/scenarios/ (or a .json file)\n"
+        "  --scenario NAME   start from the named save of tests/scenarios/, or a scenario file (a path)\n"
+        "  --script FILE     play the script from the first frame of the salon; the run ends with it\n"
         "  --autoplay        tap every hairstyle bubble and every landed coin, one tap per 0.5 s at most\n"
         "  --set-clock TIME  start the clock at a local date and time, YYYY-MM-DDTHH:MM:SS\n"
         "  --help            this text");
@@ -83,6 +90,7 @@ platform::DateTime ClockOption(std::string_view text) {
 
 Options Parse(int argc, char** argv) {
     Options options;
+    std::optional<long> frames;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&]() -> std::string_view {
@@ -95,11 +103,12 @@ Options Parse(int argc, char** argv) {
         if (arg == "--help" || arg == "-h") Usage(0);
         else if (arg == "--data") options.data = value();
         else if (arg == "--save") options.save = std::filesystem::path(value());
-        else if (arg == "--frames") options.frames = Number<long>(arg, value());
+        else if (arg == "--frames") frames = Number<long>(arg, value());
         else if (arg == "--seconds") options.seconds = Number<double>(arg, value());
         else if (arg == "--dt") options.dt = Number<double>(arg, value());
         else if (arg == "--seed") options.seed = Number<uint64_t>(arg, value());
         else if (arg == "--scenario") options.scenario = std::string(value());
+        else if (arg == "--script") options.script = std::filesystem::path(value());
         else if (arg == "--autoplay") options.autoplay = true;
         else if (arg == "--set-clock") options.clock = ClockOption(value());
         else {
@@ -111,25 +120,31 @@ Options Parse(int argc, char** argv) {
         std::fputs("salon-headless: --dt must be above 0\n", stderr);
         std::exit(2);
     }
+    if (options.script && (options.seconds || frames)) {
+        std::fputs("salon-headless: a --script run ends with its script; --frames and --seconds do not apply\n", stderr);
+        std::exit(2);
+    }
+    if (frames) options.frames = *frames;
     if (options.seconds) options.frames = long(std::ceil(*options.seconds / options.dt - 1e-9));
     return options;
-}
-
-std::filesystem::path TemporarySaveFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "salon-headless-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        std::fputs("salon-headless: cannot create a temporary save folder\n", stderr);
-        std::exit(1);
-    }
-    return pattern;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options = Parse(argc, argv);
-    const bool temporarySave = !options.save;
-    const std::filesystem::path saveDir = options.save.value_or(TemporarySaveFolder());
+    Vexel::WindowManagerScriptWindows windows;
+    Vexel::ScriptWindows::Scoped windowsForScript(windows);
+    std::optional<platform::TemporaryFolder> temporarySave;
+    std::optional<Vexel::Script> script;
+    try {
+        if (!options.save) temporarySave.emplace("salon-headless");
+        if (options.script) script = Vexel::Script::Load(*options.script);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "salon-headless: %s\n", error.what());
+        return 1;
+    }
+    const std::filesystem::path saveDir = temporarySave ? temporarySave->path() : *options.save;
 
     Vexel::GameSessionOptions session;
     session.dataDir = options.data;
@@ -139,24 +154,28 @@ int main(int argc, char** argv) {
     if (options.clock) session.clockStart = options.clock;
     std::unique_ptr<Vexel::GameSession> gameSession;
     try {
-        if (options.scenario) session.presetKeys = Scenario::Load(*options.scenario, Scenario::DefaultFolder());
+        if (options.scenario) {
+            session.presetKeys = Vexel::Scenario::Load(*options.scenario, Vexel::Scenario::DefaultFolder());
+        }
         gameSession = std::make_unique<Vexel::GameSession>(std::move(session));
+        gameSession->Start();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "salon-headless: %s\n", error.what());
         return 1;
     }
     Vexel::GameSession& game = *gameSession;
-    game.Start();
-    Autoplay player;
-    long frames = 0;
-    for (; frames < options.frames; ++frames) {
-        game.Step(options.dt);
-        if (options.autoplay) player.Play(game.engine());
+    HeadlessHost host(game, options.dt, options.autoplay);
+    std::optional<Vexel::ScriptPlayer::Result> played;
+    if (script) {
+        played = Vexel::ScriptPlayer(game.engine(), host).Play(*script, Vexel::SceneName::Main);
+        if (!played->passed) std::fprintf(stderr, "salon-headless: %s\n", played->failure.c_str());
+    } else {
+        while (host.frames() < options.frames) host.Frame();
     }
 
     nlohmann::ordered_json report;
     report["scene"] = game.engine().ActiveScene();
-    report["frames"] = frames;
+    report["frames"] = host.frames();
     report["loadingSteps"] = game.stats().Get("loadingSteps");
     report["scenes"] = game.engine().LoadedScenes();
     if (const Vexel::BeanManager* beans = Vexel::BeanManager::Instance()) {
@@ -178,12 +197,11 @@ int main(int argc, char** argv) {
         }
     }
     SalonFigures::Add(game.engine(), report);
+    report["windowsShown"] = Vexel::ScriptWindows::Get().WindowsShown();
+    report["openWindows"] = Vexel::ScriptWindows::Get().OpenWindows();
+    if (played) report["scriptLines"] = played->linesRun;
     game.Quit();
     report["errors"] = game.engine().ErrorCount();
-    if (temporarySave) {
-        std::error_code ignored;
-        std::filesystem::remove_all(saveDir, ignored);
-    }
     std::cout << report.dump() << std::endl;
-    return game.engine().ErrorCount() == 0 ? 0 : 1;
+    return game.engine().ErrorCount() == 0 && (!played || played->passed) ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/JsonParse.h"
+
 namespace Vexel {
 namespace {
 
@@ -28,7 +30,7 @@ std::string Reason(const nlohmann::json::parse_error& error) {
 nlohmann::json JsonTable::ParseRows(std::string_view text, const std::string& file) {
     nlohmann::json array;
     try {
-        array = nlohmann::json::parse(text.begin(), text.end());
+        array = platform::ParseJson(text);
     } catch (const nlohmann::json::parse_error& error) {
         // The reader counts the offending byte as read; point at it.
         const size_t offset = error.byte > 0 ? error.byte - 1 : 0;

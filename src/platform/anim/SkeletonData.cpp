@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Resources.h"
+#include "platform/JsonParse.h"
 
 namespace platform {
 namespace {
@@ -74,8 +75,12 @@ SkeletonData SkeletonData::FromJson(std::string name, const nlohmann::json& valu
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const Resources& resources, std::string_view name) {
     std::optional<std::string> text = resources.LoadText("Skeletons/" + std::string(name));
     if (!text) return nullptr;
-    nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
-    if (value.is_discarded()) Fail(std::string(name), "not valid JSON");
+    nlohmann::json value;
+    try {
+        value = ParseJson(*text);
+    } catch (const nlohmann::json::parse_error& error) {
+        Fail(std::string(name), std::string("not valid JSON: ") + error.what());
+    }
     return std::make_shared<const SkeletonData>(FromJson(std::string(name), value));
 }
 

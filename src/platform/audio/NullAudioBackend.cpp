@@ -5,6 +5,7 @@ namespace platform {
 void NullAudioBackend::Start(VoiceId voice, const AudioPlayback& playback) {
     Record record{playback.clip ? playback.clip->path : std::string(), playback.volume, playback.loop,
                   playback.position};
+    if (played_.size() == KeptStarts) played_.pop_front();
     played_.push_back(record);
     voices_[voice] = {record, false};
 }

@@ -1,15 +1,18 @@
 #pragma once
+#include <deque>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "platform/audio/AudioBackend.h"
 
 namespace platform {
 
-// Plays nothing and records what would have played.
+// Plays nothing and records what would have played: the latest starts, so a long run without a
+// sound device does not grow without bound.
 class NullAudioBackend : public AudioBackend {
 public:
+    static constexpr size_t KeptStarts = 256;
+
     struct Record {
         std::string clip;  // the clip's resource path
         float volume = 1;
@@ -21,8 +24,8 @@ public:
         bool paused = false;
     };
 
-    // Every start, in order.
-    const std::vector<Record>& played() const { return played_; }
+    // The latest KeptStarts starts, in order.
+    const std::deque<Record>& played() const { return played_; }
     // The voices started and not stopped.
     const std::map<VoiceId, Voice>& voices() const { return voices_; }
 
@@ -32,7 +35,7 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
 
 private:
-    std::vector<Record> played_;
+    std::deque<Record> played_;
     std::map<VoiceId, Voice> voices_;
 };
 

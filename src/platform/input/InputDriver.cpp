@@ -14,10 +14,13 @@ Input& InputOf(Engine& engine) {
 }  // namespace
 
 InputDriver::InputDriver(Engine& engine, double frameTime)
-    : engine_(engine), input_(InputOf(engine)), frameTime_(frameTime) {}
+    : InputDriver(engine, [&engine, frameTime] { engine.Step(frameTime); }) {}
+
+InputDriver::InputDriver(Engine& engine, std::function<void()> frame)
+    : input_(InputOf(engine)), frame_(std::move(frame)) {}
 
 void InputDriver::Frames(int count) {
-    for (int i = 0; i < count; ++i) engine_.Step(frameTime_);
+    for (int i = 0; i < count; ++i) frame_();
 }
 
 void InputDriver::Inject(PointerKind pointer, Stroke stroke, Vec2 screen) {

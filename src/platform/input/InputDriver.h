@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/Math.h"
 
 namespace platform {
@@ -8,12 +10,14 @@ class Input;
 
 enum class PointerKind { Mouse, Touch };
 
-// Plays gestures into the engine's input, one frame per step, for tests and the headless runner.
-// The mouse uses the left button; a touch uses finger 0 (a pinch fingers 0 and 1).
+// Plays gestures into the engine's input, one frame per step, for tests, the headless runner and
+// the scripted player. The mouse uses the left button; a touch uses finger 0 (a pinch fingers 0 and 1).
 class InputDriver {
 public:
-    // Needs the engine's Input module.
+    // Needs the engine's Input module. Frames are engine steps of `frameTime`.
     explicit InputDriver(Engine& engine, double frameTime = 1.0 / 60);
+    // Frames are whatever `frame` plays (a host that also draws each frame).
+    InputDriver(Engine& engine, std::function<void()> frame);
 
     void Frames(int count = 1);
 
@@ -34,9 +38,8 @@ private:
     enum class Stroke { Down, Move, Up };
     void Inject(PointerKind pointer, Stroke stroke, Vec2 screen);
 
-    Engine& engine_;
     Input& input_;
-    double frameTime_;
+    std::function<void()> frame_;
 };
 
 }  // namespace platform

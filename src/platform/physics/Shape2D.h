@@ -20,6 +20,8 @@ public:
     Vec2 center() const { return center_; }
     float radius() const { return radius_; }
     const std::vector<Vec2>& corners() const { return corners_; }
+    // The middle of the box around the outline.
+    Vec2 boundsCenter() const { return (min_ + max_) * 0.5f; }
 
 private:
     bool Empty() const { return !circle_ && corners_.size() < 3; }

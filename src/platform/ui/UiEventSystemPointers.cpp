@@ -39,8 +39,12 @@ GameObject* UiEventSystem::RecordHit(int id, Vec2 position) const {
 }
 
 void UiEventSystem::ProcessPointers(const Input& input) {
-    ProcessPointer(PointerEventData::MousePointerId, input.mousePosition(), input.GetMouseButtonDown(0),
-                   input.GetMouseButtonUp(0), false);
+    // Where fingers are down the mouse is their mirror (the desktop's left button is also finger 0):
+    // the fingers alone are the pointers then, or every press would click twice.
+    if (input.touchCount() == 0) {
+        ProcessPointer(PointerEventData::MousePointerId, input.mousePosition(), input.GetMouseButtonDown(0),
+                       input.GetMouseButtonUp(0), false);
+    }
     std::set<int> present;
     for (const Touch& touch : input.touches()) {
         present.insert(touch.fingerId);

@@ -29,6 +29,19 @@ protected:
     AudioSource* source;
 };
 
+TEST_F(AudioTest, TheNullBackendKeepsOnlyTheLatestStartsHoweverLongItPlays) {
+    const size_t starts = NullAudioBackend::KeptStarts * 4 + 3;
+    for (size_t i = 0; i < starts; ++i) {
+        source->SetVolume(float(i % 100) / 100);
+        source->Play();
+        source->Stop();
+    }
+    ASSERT_EQ(backend().played().size(), NullAudioBackend::KeptStarts);
+    EXPECT_EQ(backend().played().back().volume, float((starts - 1) % 100) / 100);
+    EXPECT_EQ(backend().played().front().volume, float((starts - NullAudioBackend::KeptStarts) % 100) / 100);
+    EXPECT_TRUE(backend().voices().empty());
+}
+
 TEST_F(AudioTest, TheNullBackendRecordsWhatPlayedAndFollowsTheVoice) {
     source->SetVolume(0.5f);
     source->loop = true;

@@ -160,6 +160,19 @@ TEST_F(PointerEventTest, FingersClickIndependentlyAndATapWithinOneFrameCounts) {
     EXPECT_EQ(journal, (std::vector<std::string>{"shrink", "grow", "click Bubble 2", "click Bubble 2"}));
 }
 
+// The desktop program mirrors the mouse's left button as finger 0: one click, not one for each.
+TEST_F(PointerEventTest, AMouseMirroredAsTheFirstFingerClicksOnce) {
+    input().InjectMouseButton(0, true, AAt);
+    input().InjectTouch(0, TouchPhase::Began, AAt);
+    Frames(1);
+    input().InjectMouseButton(0, false, AAt);
+    input().InjectTouch(0, TouchPhase::Ended, AAt);
+    Frames(1);
+    EXPECT_EQ(aClicks_, 1);
+    Tap(BAt);  // the mouse alone still clicks
+    EXPECT_EQ(bClicks_, 1);
+}
+
 TEST_F(PointerEventTest, ACanceledTouchAndAButtonHiddenBeforeTheReleaseAreNoClicks) {
     input().InjectTouch(0, TouchPhase::Began, AAt);
     Frames(1);

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "game/script/ObjectPath.h"
+#include "platform/Math.h"
+
+namespace Vexel {
+
+enum class ScriptCommand {
+    Wait,
+    Clock,
+    Tap,
+    TapPoint,
+    Drag,
+    Back,
+    Text,
+    OpenWindow,
+    ExpectWindow,
+    ExpectNoWindow,
+    ExpectText,
+    ExpectActive,
+    ExpectInactive,
+    Screenshot,
+};
+
+// One command of a script with its arguments read.
+struct ScriptLine {
+    int number = 0;       // in the file, from 1
+    std::string source;   // the line as written, without surrounding blanks
+    ScriptCommand command = ScriptCommand::Wait;
+    ObjectPath path;
+    int index = 0;        // the N-th match of the path
+    double seconds = 0;   // wait, clock
+    platform::Vec2 move;  // drag: screen points, x to the right, y downwards as written
+    std::string text;     // typed text, window name, expected text or screenshot file
+};
+
+}  // namespace Vexel
