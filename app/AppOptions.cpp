@@ -5,6 +5,7 @@
 
 #include "platform/LanguageCodes.h"
 #include "platform/SaveFolder.h"
+#include "platform/render/EmojiSet.h"
 
 namespace desktop {
 namespace {
@@ -50,15 +51,23 @@ std::string UsageText() {
            "  --script FILE       play a script of taps and checks, one game frame per displayed frame,\n"
            "                      then exit (1 when a line fails)\n"
            "  --stats             at exit print frames drawn, mean and 99th-percentile frame time\n"
-           "                      (work per frame, without waiting for the display) and peak memory\n"
+           "                      (work per frame, without waiting for the display), placeholders drawn\n"
+           "                      and peak memory\n"
+           "  --compare-art       with --stats: every other frame without the art, both frame times printed\n"
+           "  --art DIR           the emoji art set (default: " +
+           platform::EmojiSet::DefaultFolder().string() +
+           ", which scripts/art fills)\n"
+           "  --no-art            draw placeholders for every picture without a file of its own\n"
            "  --sound-log FILE    at exit write the clips the sound device was asked to play (JSON)\n"
            "  --help              this text\n"
-           "keys: F11 full screen, Escape back; the mouse is the first touch, the wheel zooms\n";
+           "keys: F11 full screen, Escape back; the mouse is the first touch, the wheel is a pinch\n";
 }
 
 AppOptions ParseAppOptions(int argc, const char* const* argv) {
     AppOptions options;
     std::optional<std::filesystem::path> save;
+    options.art = platform::EmojiSet::DefaultFolder();
+    bool noArt = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&]() -> std::string_view {
@@ -76,10 +85,15 @@ AppOptions ParseAppOptions(int argc, const char* const* argv) {
         else if (arg == "--screenshot") options.screenshot = std::filesystem::path(value());
         else if (arg == "--frames") options.frames = Number<long>(arg, value());
         else if (arg == "--stats") options.stats = true;
+        else if (arg == "--compare-art") options.compareArt = true;
+        else if (arg == "--art") options.art = value();
+        else if (arg == "--no-art") noArt = true;
         else if (arg == "--sound-log") options.soundLog = std::filesystem::path(value());
         else throw OptionError("unknown option " + std::string(arg));
     }
     if (options.screenshot && !options.frames) throw OptionError("--screenshot needs --frames N");
+    if (noArt) options.art.reset();
+    if (options.compareArt && !options.stats) throw OptionError("--compare-art needs --stats");
     if (options.script && options.frames) throw OptionError("--script ends with its script; --frames does not apply");
     options.save = save.value_or(platform::DefaultSaveFolder("BeautySalon"));
     options.temporarySave = options.scenario && !save;

@@ -31,6 +31,10 @@ struct AppOptions {
     // A fixed run: this many frames, one game frame per displayed frame, then exit.
     std::optional<long> frames;
     bool stats = false;
+    // The emoji art set's folder; none draws placeholders for everything without a file.
+    std::optional<std::filesystem::path> art;
+    // With --stats: every other frame is drawn without the art, and both frame times are printed.
+    bool compareArt = false;
     // Where to write, at exit, the clips the sound device was asked to play.
     std::optional<std::filesystem::path> soundLog;
 };

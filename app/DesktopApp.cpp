@@ -69,7 +69,8 @@ DesktopApp::DesktopApp(const AppOptions& options)
       window_("Beauty Salon", options.window, !options.frames && !options.script),
       session_(OpenSession(options, temporarySave_ ? temporarySave_->path() : options.save)),
       input_(InputOf(session_->engine()), window_),
-      renderer_(window_.renderer()),
+      renderer_(window_.renderer(),
+                ArtLibrary(platform::ArtTable::Load(session_->engine().resources()), options.art)),
       pacer_(Vexel::GameSession::FrameSeconds, MaxCatchUpFrames) {
     std::unique_ptr<platform::AudioBackend> backend = MixerAudio::Open();
     mixer_ = dynamic_cast<MixerAudio*>(backend.get());
@@ -112,7 +113,10 @@ int DesktopApp::Run() {
         }
     }
     Quit();
-    if (options_.stats) std::fputs(RunReport(timings_).c_str(), stdout);
+    if (options_.stats) {
+        std::fputs(RunReport(timings_, renderer_.Counts().placeholders).c_str(), stdout);
+        if (options_.compareArt) std::fputs(ArtCostReport(timings_, placeholderTimings_).c_str(), stdout);
+    }
     return passed && session_->engine().ErrorCount() == 0 ? 0 : 1;
 }
 
@@ -123,11 +127,15 @@ bool DesktopApp::PlayFrames() {
         const Clock::time_point begin = Clock::now();
         StepFrames(options_.frames ? 1 : pacer_.Advance(Seconds(begin - last)));
         last = begin;
+        // The last frame, the one a screenshot keeps, is always drawn with the art.
+        const bool withoutArt = options_.compareArt && framesDrawn % 2 == 0 &&
+                                !(options_.frames && framesDrawn + 1 >= *options_.frames);
+        renderer_.SetArtEnabled(!withoutArt);
         Draw();
         ++framesDrawn;
         const bool done = options_.frames && framesDrawn >= *options_.frames;
         if (done && options_.screenshot) window_.SavePng(*options_.screenshot);
-        timings_.Add(Seconds(Clock::now() - begin));
+        (withoutArt ? placeholderTimings_ : timings_).Add(Seconds(Clock::now() - begin));
         window_.Present();
         if (done) break;
     }

@@ -78,6 +78,8 @@ private:
     SceneRenderer renderer_;
     platform::FramePacer pacer_;
     platform::FrameTimings timings_;
+    // The frames drawn without the art in a cost comparison.
+    platform::FrameTimings placeholderTimings_;
     bool minimised_ = false;
     bool focused_ = true;
     bool paused_ = false;

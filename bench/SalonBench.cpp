@@ -1,5 +1,6 @@
-// The living salon: one frame of the busiest save with 60 guests about, and how many game seconds
-// the headless runner plays per second of wall time in that save with autoplay.
+// The living salon: one frame of the busiest save with 60 and with 1 000 guests about, one frame
+// with 1 600 coins left on the floor against none, and how many game seconds the headless runner
+// plays per second of wall time in that save with autoplay.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -41,36 +42,65 @@ void SweepLandedCoins(Vexel::CoinThrower& thrower) {
     for (const std::string& group : groups) thrower.CollectCoinGroup(group);
 }
 
-void BusyFrameWith60Guests(benchmark::State& state) {
-    platform::Log::SetEchoToStderr(false);
-    ApprenticeAtWork apprentice;
-    Vexel::StaffLink::Scoped installed(apprentice);
-    Vexel::GameSessionOptions options;
-    options.seed = 1;
-    options.clockStart = platform::DateTime::FromParts(2026, 1, 1, 9, 0, 0);
-    options.presetKeys = nlohmann::json::parse(std::ifstream(Scenarios / "busy.json"));
-    Vexel::GameSession game(std::move(options));
-    game.Start();
-    while (!Vexel::GameContext::Ctx()) game.Step();
-    Vexel::TouristsManager& guests = *Vexel::TouristsManager::Instance();
-    TopUpGuests(guests, 60);
-    for (int frame = 0; frame < 600; ++frame) game.Step();  // let them spread over the stations
+// The busy save, started and running, with the apprentice confirming every hairstyle.
+class BusySalon {
+public:
+    BusySalon() : installed_(apprentice_), game_(Options()) {
+        game_.Start();
+        while (!Vexel::GameContext::Ctx()) game_.Step();
+    }
+    void Step() { game_.Step(); }
+    Vexel::TouristsManager& guests() { return *Vexel::TouristsManager::Instance(); }
+    Vexel::CoinThrower& thrower() { return *Vexel::CoinThrower::Instance(); }
+
+private:
+    static Vexel::GameSessionOptions Options() {
+        platform::Log::SetEchoToStderr(false);
+        Vexel::GameSessionOptions options;
+        options.seed = 1;
+        options.clockStart = platform::DateTime::FromParts(2026, 1, 1, 9, 0, 0);
+        options.presetKeys = nlohmann::json::parse(std::ifstream(Scenarios / "busy.json"));
+        return options;
+    }
+
+    ApprenticeAtWork apprentice_;
+    Vexel::StaffLink::Scoped installed_;
+    Vexel::GameSession game_;
+};
+
+// Argument: the guests kept in the salon.
+void BusyFrame(benchmark::State& state) {
+    const size_t count = size_t(state.range(0));
+    BusySalon salon;
+    TopUpGuests(salon.guests(), count);
+    for (int frame = 0; frame < 600; ++frame) salon.Step();  // let them spread over the stations
     for (auto _ : state) {
         state.PauseTiming();
-        TopUpGuests(guests, 60);
-        SweepLandedCoins(*Vexel::CoinThrower::Instance());
+        TopUpGuests(salon.guests(), count);
+        SweepLandedCoins(salon.thrower());
         state.ResumeTiming();
-        game.Step();
+        salon.Step();
     }
-    state.counters["guests"] = double(guests.GetEnumerator().size());
+    state.counters["guests"] = double(salon.guests().GetEnumerator().size());
 }
-BENCHMARK(BusyFrameWith60Guests)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BusyFrame)->ArgName("guests")->Arg(60)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Argument: the coins left lying on the floor, each of a payer of its own.
+void FrameWithCoinsOnFloor(benchmark::State& state) {
+    BusySalon salon;
+    for (int64_t coin = 0; coin < state.range(0); ++coin)
+        salon.thrower().ThrowCoin(10, "bench-" + std::to_string(coin), {float(coin % 40) * 0.2f, 0, 0}, coin % 2 == 0);
+    for (int frame = 0; frame < 120; ++frame) salon.Step();  // every coin has landed
+    for (auto _ : state) salon.Step();
+    state.counters["coins"] = double(salon.thrower().coins.size());
+}
+BENCHMARK(FrameWithCoinsOnFloor)->ArgName("coins")->Arg(0)->Arg(1600)->Unit(benchmark::kMicrosecond);
 
 #ifdef SALON_HEADLESS_BINARY
 // Every coin collected writes the wallet through to storage, so the runner's pace depends on the
 // disk holding its save: its own temporary folder (argument 0) or a folder in memory (1).
 void HeadlessBusyAutoplay(benchmark::State& state) {
-    constexpr double GameSeconds = 600;
+    constexpr double GameSeconds = 3600;
     const bool inMemory = state.range(0) == 1;
     if (inMemory && !std::filesystem::is_directory("/dev/shm")) {
         state.SkipWithError("no memory file system");
@@ -95,7 +125,7 @@ void HeadlessBusyAutoplay(benchmark::State& state) {
     }
     state.counters["gameSecondsPerWallSecond"] = GameSeconds * double(state.iterations()) / wall;
 }
-BENCHMARK(HeadlessBusyAutoplay)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(HeadlessBusyAutoplay)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

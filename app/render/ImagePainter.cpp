@@ -4,6 +4,7 @@
 
 #include "platform/ui/Image.h"
 #include "platform/ui/VertexHelper.h"
+#include "render/ArtPainter.h"
 #include "render/GraphicLook.h"
 #include "render/Placeholder.h"
 
@@ -18,8 +19,21 @@ void ImagePainter::Paint(const platform::Graphic& graphic, const CanvasView& can
     const platform::Sprite* sprite = image && image->sprite ? image->sprite.get() : nullptr;
     GraphicLook look = GraphicLook::Of(graphic);
     SDL_Texture* texture = sprite ? context.textures.Image(*sprite, look.grey) : nullptr;
+    const platform::ArtPicture* art = sprite && !texture ? context.art.Picture(sprite->path) : nullptr;
+    if (art) {
+        const ArtLook artLook{look.tint, 0, {1, 1}, false, 0, look.grey};
+        texture = ArtPainter::PlainImage(*art, artLook, context);
+        if (texture) {
+            look.tint = look.tint * art->layers[0].TintFor(sprite->path);
+        } else if (ArtPainter::Paint(*art, sprite->path, canvas.Box(*rect), artLook, context)) {
+            return;
+        }
+    }
     const bool placeholder = sprite && !texture;
-    if (placeholder) look.tint = PlaceholderFill(sprite->path, look.tint);
+    if (placeholder) {
+        look.tint = PlaceholderFill(sprite->path, look.tint);
+        ++context.counts.placeholders;
+    }
     std::vector<MeshVertex> vertices;
     std::vector<platform::Vec2> corners;
     for (const platform::UiVertex& vertex : mesh.vertices()) {

@@ -42,8 +42,8 @@ WorldView ViewOf(const platform::Camera* camera, WindowSize pixels) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : fonts_(renderer, FontLibrary::DefaultFont), textures_(renderer), surface_(renderer, fonts_) {
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, ArtLibrary art)
+    : fonts_(renderer, FontLibrary::DefaultFont), textures_(renderer), art_(std::move(art)), surface_(renderer, fonts_) {
     worldPainters_.push_back(std::make_unique<SpritePainter>());
     worldPainters_.push_back(std::make_unique<SkeletonPainter>());
 }
@@ -51,7 +51,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
 void SceneRenderer::Draw(const platform::Engine& engine, WindowSize pixels) {
     const platform::Camera* camera = platform::Camera::Main(engine);
     WorldView world = ViewOf(camera, pixels);
-    PaintContext context{surface_, textures_, fonts_, world, pixels};
+    taps_.Update(engine, pixels);
+    PaintContext context{surface_, textures_, fonts_, world, pixels, art_, looks_, taps_, counts_, engine.Time()};
     surface_.Clear(Background);
     backdrop_.Paint(context);
     DrawWorld(engine, camera, context);

@@ -8,10 +8,12 @@ class SkeletonAnimation;
 
 namespace desktop {
 
-// A skeleton as its stand-in draws it: a placeholder of the skeleton's drawn size named after
-// the skeleton, with the animation playing on its first track written beneath, by brightness
-// alone in the grey material. In the salon it stands at its world place; in the interface it is
-// placed with its node, a world unit of its size being `Image::PixelsPerUnit` canvas units.
+// A skeleton as its stand-in draws it: the art table's picture for its skin and the animation
+// playing on its first track, moving as that animation's motion says, facing the way the
+// skeleton is turned, squashed a little when tapped; without art, a placeholder of the skeleton's
+// drawn size named after the skeleton with the animation written beneath. By brightness alone in
+// the grey material. In the salon it stands at its world place; in the interface it is placed with
+// its node, a world unit of its size being `Image::PixelsPerUnit` canvas units.
 class SkeletonPainter : public WorldPainter {
 public:
     const platform::Component* Find(const platform::GameObject& object) const override;
@@ -19,7 +21,8 @@ public:
     void PaintOnCanvas(const platform::SkeletonAnimation& animation, const CanvasView& canvas, PaintContext& context);
 
 private:
-    static void Draw(const platform::SkeletonAnimation& animation, const PixelRect& box, DrawSurface& surface);
+    static void Draw(const platform::SkeletonAnimation& animation, const PixelRect& box, PaintContext& context);
+    static bool DrawArt(const platform::SkeletonAnimation& animation, const PixelRect& box, PaintContext& context);
 };
 
 }  // namespace desktop

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "render/ArtPainter.h"
 #include "render/MaskClip.h"
 #include "render/Placeholder.h"
 
@@ -27,8 +28,11 @@ void SpritePainter::Paint(const platform::Component& component, PaintContext& co
     if (SDL_Texture* image = context.textures.Image(sprite)) {
         const PixelRect source = mirrored ? PixelRect{1, 0, -1, 1} : PixelRect{0, 0, 1, 1};
         context.surface.Image(image, box, renderer.color, transform.rotation(), source);
-    } else {
+    } else if (const platform::ArtPicture* art = context.art.Picture(sprite.path);
+               !art || !ArtPainter::Paint(*art, sprite.path, box, {renderer.color, transform.rotation(), {1, 1}, mirrored},
+                                          context)) {
         DrawPlaceholder(context.surface, box, PlaceholderFill(sprite.path, renderer.color), sprite.name, transform.rotation());
+        ++context.counts.placeholders;
     }
     if (clip) context.surface.PopClip();
 }

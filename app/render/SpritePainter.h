@@ -3,7 +3,7 @@
 
 namespace desktop {
 
-// A sprite renderer: its image (or the placeholder of its sprite) at the object's place, size
+// A sprite renderer: its image (or its art-table picture, or the placeholder of its sprite) at the object's place, size
 // and turn, tinted by its colour, mirrored when flipped, inside its mask when it has one.
 class SpritePainter : public WorldPainter {
 public:

@@ -39,12 +39,15 @@ TextureLibrary::~TextureLibrary() {
 }
 
 SDL_Texture* TextureLibrary::Image(const platform::Sprite& sprite, bool grey) {
-    if (!sprite.imageFile) return nullptr;
-    const std::string file = sprite.imageFile->string();
-    Entry& entry = textures_[file];
+    return sprite.imageFile ? File(*sprite.imageFile, grey) : nullptr;
+}
+
+SDL_Texture* TextureLibrary::File(const std::filesystem::path& path, bool grey, int svgPixels) {
+    const std::string file = path.string();
+    Entry& entry = textures_[svgPixels > 0 ? file + "@" + std::to_string(svgPixels) : file];
     if (!entry.readable) return nullptr;
     SDL_Texture*& texture = grey ? entry.grey : entry.colour;
-    if (!texture) texture = Load(file, grey);
+    if (!texture) texture = Load(file, grey, svgPixels);
     if (!texture) {
         entry.readable = false;
         platform::Log::Warning("image " + file + " cannot be read, drawing a placeholder: " + IMG_GetError());
@@ -52,8 +55,16 @@ SDL_Texture* TextureLibrary::Image(const platform::Sprite& sprite, bool grey) {
     return texture;
 }
 
-SDL_Texture* TextureLibrary::Load(const std::string& file, bool grey) const {
-    SurfacePtr loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+SDL_Texture* TextureLibrary::Load(const std::string& file, bool grey, int svgPixels) const {
+    SurfacePtr loaded(nullptr, SDL_FreeSurface);
+    if (svgPixels > 0 && file.ends_with(".svg")) {
+        if (SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb")) {
+            loaded.reset(IMG_LoadSizedSVG_RW(source, svgPixels, svgPixels));
+            SDL_RWclose(source);
+        }
+    } else {
+        loaded.reset(IMG_Load(file.c_str()));
+    }
     if (!loaded) return nullptr;
     if (!grey) return SDL_CreateTextureFromSurface(renderer_, loaded.get());
     SurfacePtr pixels(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -9,7 +10,7 @@ struct SDL_Texture;
 
 namespace desktop {
 
-// The images of sprites that come with a file (PNG or SVG), in colour and, for the grey
+// The images of sprites that come with a file (PNG or SVG) and of the emoji art, in colour and, for the grey
 // material, by brightness alone. Loaded on first use and kept; a file that cannot be read is
 // reported once and the sprite stays a placeholder.
 class TextureLibrary {
@@ -21,6 +22,8 @@ public:
 
     // None for a placeholder.
     SDL_Texture* Image(const platform::Sprite& sprite, bool grey = false);
+    // An image file; an SVG is drawn `svgPixels` square when that is above 0, else at its own size.
+    SDL_Texture* File(const std::filesystem::path& file, bool grey = false, int svgPixels = 0);
 
 private:
     struct Entry {
@@ -28,7 +31,7 @@ private:
         SDL_Texture* grey = nullptr;
         bool readable = true;
     };
-    SDL_Texture* Load(const std::string& file, bool grey) const;
+    SDL_Texture* Load(const std::string& file, bool grey, int svgPixels) const;
 
     SDL_Renderer* renderer_;
     std::map<std::string, Entry> textures_;

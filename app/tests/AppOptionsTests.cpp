@@ -6,6 +6,7 @@
 #include "AppOptions.h"
 #include "ProgramRun.h"
 #include "platform/SaveFolder.h"
+#include "platform/render/EmojiSet.h"
 
 using namespace desktop;
 
@@ -23,11 +24,13 @@ TEST(AppOptionsTest, DefaultsSaveInThePlayersDataFolderAndTakeTheLanguageFromThe
     EXPECT_FALSE(options.window);
     EXPECT_FALSE(options.frames);
     EXPECT_FALSE(options.debug);
+    EXPECT_EQ(options.art, platform::EmojiSet::DefaultFolder());
 }
 
 TEST(AppOptionsTest, ReadsEveryOption) {
     AppOptions options = Parse({"--data", "/d", "--save", "/s", "--lang", "zh-Hant", "--window", "400x700", "--debug",
-                                "--screenshot", "/tmp/a.png", "--frames", "30", "--stats", "--sound-log", "/tmp/s.json"});
+                                "--screenshot", "/tmp/a.png", "--frames", "30", "--stats", "--sound-log", "/tmp/s.json",
+                                "--compare-art", "--art", "/e"});
     EXPECT_EQ(options.data, "/d");
     EXPECT_EQ(options.save, "/s");
     EXPECT_EQ(options.language, 41);
@@ -39,6 +42,9 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.frames, 30);
     EXPECT_TRUE(options.stats);
     EXPECT_EQ(options.soundLog, "/tmp/s.json");
+    EXPECT_TRUE(options.compareArt);
+    EXPECT_EQ(options.art, "/e");
+    EXPECT_FALSE(Parse({"--no-art", "--art", "/e"}).art) << "without art wins, wherever it stands";
 }
 
 // A scenario overwrites saved keys: it plays in a temporary folder unless a save folder is named.
@@ -64,7 +70,7 @@ TEST(AppOptionsTest, RejectsWhatCannotBeRun) {
     for (std::vector<const char*> arguments : std::vector<std::vector<const char*>>{
              {"--lang", "xx"}, {"--lang"}, {"--window", "400"}, {"--window", "0x700"}, {"--window", "axb"},
              {"--frames", "-3"}, {"--frames", "ten"}, {"--screenshot", "a.png"}, {"--fullscreen"},
-             {"--script", "play.txt", "--frames", "10"}, {"--scenario"}}) {
+             {"--script", "play.txt", "--frames", "10"}, {"--scenario"}, {"--compare-art"}, {"--art"}}) {
         EXPECT_THROW(Parse(arguments), OptionError) << arguments.front();
     }
 }
@@ -74,7 +80,7 @@ TEST(AppOptionsTest, HelpListsTheOptionsAndABadOptionFailsWithTheUsage) {
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--data DIR", "--save DIR", "--lang CODE", "--window WxH", "--debug",
                                "--screenshot FILE", "--frames N", "--stats", "--sound-log FILE", "--scenario NAME",
-                               "--script FILE"}) {
+                               "--script FILE", "--compare-art", "--art DIR", "--no-art"}) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     }
     EXPECT_NE(help.output.find(platform::DefaultSaveFolder("BeautySalon").string()), std::string::npos);

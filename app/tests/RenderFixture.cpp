@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -36,7 +37,7 @@ RenderTest::RenderTest() {
 }
 
 Frame RenderTest::Draw() {
-    renderer_.Draw(*engine_, window_.PixelSize());
+    renderer_->Draw(*engine_, window_.PixelSize());
     Frame frame{Width, Height, std::vector<uint32_t>(size_t(Width * Height))};
     SDL_RenderReadPixels(window_.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(), Width * 4);
     return frame;
@@ -69,6 +70,19 @@ std::filesystem::path RenderTest::WritePng(const char* name, const std::vector<u
     EXPECT_EQ(IMG_SavePNG(surface, file.string().c_str()), 0);
     SDL_FreeSurface(surface);
     return file;
+}
+
+void RenderTest::UseArt(const char* artTable, const std::vector<Emoji>& emoji) {
+    const auto folder = data_.path() / "emoji";
+    std::filesystem::create_directories(folder / "flat");
+    for (const Emoji& one : emoji) {
+        std::ofstream(folder / "flat" / (std::string(one.name) + ".svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32"><rect width="16" height="32" fill=")"
+            << one.colour << R"("/><rect x="16" width="16" height="32" fill=")" << (one.right ? one.right : one.colour)
+            << R"("/></svg>)";
+    }
+    renderer_ = std::make_unique<desktop::SceneRenderer>(
+        window_.renderer(), desktop::ArtLibrary(platform::ArtTable::Parse(nlohmann::json::parse(artTable)), folder));
 }
 
 }  // namespace apptest

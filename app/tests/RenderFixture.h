@@ -44,12 +44,21 @@ protected:
     static uint32_t Placeholder(const char* path);
     // A file of `rows` colours, one row of pixels each, from the top.
     std::filesystem::path WritePng(const char* name, const std::vector<uint32_t>& rows) const;
+    // Draws from here on with the art table and an emoji set of square emoji, each in one colour
+    // ("#rrggbb"), or, with `right`, in that colour on its left half and `right` on its right half.
+    struct Emoji {
+        const char* name;
+        const char* colour;
+        const char* right = nullptr;
+    };
+    void UseArt(const char* artTable, const std::vector<Emoji>& emoji);
+    const desktop::DrawCounts& Counts() const { return renderer_->Counts(); }
 
     testsupport::TempDir data_;
     std::unique_ptr<platform::Engine> engine_;
     desktop::SdlLibraries sdl_;
     desktop::Window window_{"test", desktop::WindowSize{Width, Height}, false};
-    desktop::SceneRenderer renderer_{window_.renderer()};
+    std::unique_ptr<desktop::SceneRenderer> renderer_ = std::make_unique<desktop::SceneRenderer>(window_.renderer());
 };
 
 }  // namespace apptest

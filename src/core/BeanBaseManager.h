@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,12 @@ public:
     // Hairstyles.
     int32_t GetHairLv(int32_t group) const;
     void SetHairLv(int32_t group, int32_t level);
-    std::vector<const HairBean::Hair*> GetUnlockedHair() const;
+    // Every hairstyle record above level 0, in map order, checked as it is walked: a level set
+    // after the call counts.
+    auto GetUnlockedHair() const {
+        return HairBeans | std::views::filter([](const auto& entry) { return entry.second.HairLevel() > 0; }) |
+               std::views::transform([](const auto& entry) { return &entry.second; });
+    }
 
     // Employees.
     int32_t GetEmployeeLv(int32_t group) const;

@@ -26,7 +26,13 @@ std::any RowOrNone(const Row* row) {
     return row == nullptr ? std::any() : std::any(row);
 }
 
-std::string EmployeeMissing(int32_t group) { return "'" + std::to_string(group) + "' is not in employee"; }
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "'" + std::to_string(...) when optimising.
+std::string EmployeeMissing(int32_t group) {
+    std::string text = "'";
+    text += std::to_string(group);
+    text += "' is not in employee";
+    return text;
+}
 
 }  // namespace
 
@@ -85,13 +91,6 @@ void BeanBaseManager::SetHairLv(int32_t group, int32_t level) {
     }
     NoRecord("hairstyle", group);
     SaveHairBean();
-}
-
-std::vector<const HairBean::Hair*> BeanBaseManager::GetUnlockedHair() const {
-    std::vector<const HairBean::Hair*> unlocked;
-    for (const auto& [key, bean] : HairBeans)
-        if (bean.HairLevel() > 0) unlocked.push_back(&bean);
-    return unlocked;
 }
 
 EmployeeBean::Employee& BeanBaseManager::NeedEmployee(int32_t group, const std::string& message) {

@@ -32,6 +32,7 @@
 #include "core/config/Sachet.h"
 #include "core/config/Sound.h"
 #include "core/config/Spices.h"
+#include "core/Utils.h"
 #include "core/config/UnlockFunc.h"
 #include "platform/DateTime.h"
 #include "platform/Resources.h"
@@ -128,6 +129,13 @@ public:
     std::shared_ptr<const platform::AudioClip> GetSoundClip(const std::string& key) const;
     const std::string& GetSoundPath(const std::string& key) const;
     const std::string& GetResPath(const std::string& key) const;
+    // The packaged resource at the path the Resource table gives the key, as T (a picture, a
+    // sound, a template, a text); none when nothing is there. A key the table lacks fails as
+    // GetResPath.
+    template <class T>
+    auto GetRes(const std::string& key) const {
+        return Utils::GetRes<T>(GetResPath(key));
+    }
 
     // nullptr when no appointment has the id.
     const AppointmentTask* GetAppointmentTask(int id) const;

@@ -17,8 +17,12 @@ const Row& FirstOrThrow(const std::vector<Row>& rows, Matches matches, const std
     throw NotFoundKeyException(message);
 }
 
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "'" + std::to_string(...) when optimising.
 std::string Quoted(int key) {
-    return "'" + std::to_string(key) + "'";
+    std::string text = "'";
+    text += std::to_string(key);
+    text += "'";
+    return text;
 }
 
 }  // namespace

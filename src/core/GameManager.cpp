@@ -46,6 +46,7 @@ void GameManager::OnCreate() {
     engine().DontDestroyOnLoad(gameObject());
     BuildConfiguration();
     beanManager_ = std::make_unique<BeanManager>(PlayerStore());
+    InvokeRepeating("CheckpointStore", CheckpointSeconds, CheckpointSeconds, [this] { PlayerStore().Flush(); });
     ScenesManager::Build();
     SoundManager::Build(gameObject());
     TaskManager::Build();

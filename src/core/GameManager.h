@@ -28,6 +28,10 @@ public:
     using DataModify = platform::Event<Bean, const std::string&>;
     using LanguageModify = platform::Event<>;
 
+    // Every write of the store commits at once; besides pause and quit, a checkpoint this often
+    // keeps its write-ahead log short.
+    static constexpr double CheckpointSeconds = 60;
+
     static GameManager* Instance() { return instance_; }
     static DataExchangeCenter* DataCenter() { return dataCenter_; }
     // The start-up steps publish the reaction table they attach.

@@ -65,8 +65,8 @@ void AchieveManager::LoadBean() {
 }
 
 void AchieveManager::Save() {
+    // The write commits at once; the store is checkpointed on pause, at quit and on a timer.
     store_.SetString(SaveKey, RecordJson::WriteMap(AchieveBeanList));
-    store_.Flush();
 }
 
 void AchieveManager::Reset() {

@@ -14,7 +14,7 @@
 namespace Vexel {
 
 // The achievement book: the tiers of every group from the Achieve table and the player's progress,
-// saved by the book itself under "AchieveBeanList" with a flush at every change. Groups are given
+// saved by the book itself under "AchieveBeanList" at every change. Groups are given
 // as decimal text; a group the table lacks is a NotFoundKeyException.
 class AchieveManager {
 public:

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/Handle.h"
 #include "platform/Routine.h"
@@ -66,10 +67,23 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // The per-frame calls a component type overrides; the engine visits a component only in
+    // those passes. Set by GameObject::AddComponent.
+    enum FrameCall : uint8_t { UpdateCall = 1, LateUpdateCall = 2, EndOfFrameCall = 4 };
+    template <class T>
+    static constexpr uint8_t FrameCallsOf() {
+        uint8_t calls = 0;
+        if constexpr (!std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>) calls |= UpdateCall;
+        if constexpr (!std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>) calls |= LateUpdateCall;
+        if constexpr (!std::is_same_v<decltype(&T::OnEndOfFrame), void (Component::*)()>) calls |= EndOfFrameCall;
+        return calls;
+    }
+
 private:
     friend class GameObject;
     friend class Engine;
     GameObject* owner_ = nullptr;
+    uint8_t frameCalls_ = UpdateCall | LateUpdateCall | EndOfFrameCall;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -89,6 +89,9 @@ void Engine::CallDisable(Component& c) {
 
 void Engine::OnComponentAttached(Component& component) {
     components_.push_back(&component);
+    if (component.frameCalls_ & Component::UpdateCall) updaters_.push_back(&component);
+    if (component.frameCalls_ & Component::LateUpdateCall) lateUpdaters_.push_back(&component);
+    if (component.frameCalls_ & Component::EndOfFrameCall) endOfFrameCallers_.push_back(&component);
     if (buildDepth_ > 0 || !component.gameObject().activeInHierarchy()) return;
     CallCreate(component);
     CallEnable(component);
@@ -136,6 +139,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     if (!parent) return AdoptRoot(std::move(object));
     object->parent_ = parent;
+    object->RefreshActivity();
     GameObject& ref = *object;
     parent->children_.push_back(std::move(object));
     return ref;
@@ -143,17 +147,10 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
 
 GameObject& Engine::AdoptRoot(std::unique_ptr<GameObject> object) {
     object->parent_ = nullptr;
+    object->RefreshActivity();
     GameObject& ref = *object;
     roots_.push_back(std::move(object));
     return ref;
-}
-
-std::unique_ptr<GameObject> Engine::ReleaseRoot(GameObject& object) {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& p) { return p.get() == &object; });
-    if (it == roots_.end()) return nullptr;
-    auto released = std::move(*it);
-    roots_.erase(it);
-    return released;
 }
 
 GameObject& Engine::Instantiate(const Prefab& prefab, GameObject* parent) {
@@ -246,8 +243,7 @@ void Engine::FlushDestroyed() {
             doomed.push_back(object);
         }
     }
-    std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    ForgetDestroyed();
     for (Component* c : singles) {
         std::erase_if(c->owner_->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
@@ -267,10 +263,15 @@ void Engine::DiscardBuilt(GameObject& object) {
     ForEachInTree(object, [&](GameObject& o) {
         for (auto& c : o.components()) c->destroyed_ = true;
     });
-    std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    ForgetDestroyed();
     auto& siblings = object.Siblings();
     std::erase_if(siblings, [&](const std::unique_ptr<GameObject>& p) { return p.get() == &object; });
+}
+
+void Engine::ForgetDestroyed() {
+    const auto destroyed = [](Component* c) { return c->destroyed_; };
+    for (auto* list : {&pendingStart_, &components_, &updaters_, &lateUpdaters_, &endOfFrameCallers_})
+        std::erase_if(*list, destroyed);
 }
 
 void Engine::RunStarts() {
@@ -285,10 +286,11 @@ void Engine::RunStarts() {
     }
 }
 
-void Engine::RunUpdates(void (Component::*call)(), const char* name) {
-    const size_t count = components_.size();
+void Engine::RunUpdates(const std::vector<Component*>& callers, void (Component::*call)(), const char* name) {
+    // Components added during the pass wait for the next frame; the list may grow meanwhile.
+    const size_t count = callers.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = callers[i];
         if (!c->started_ || !c->IsAlive() || !c->IsActiveAndEnabled()) continue;
         Guarded(*c, name, [&] { (c->*call)(); });
     }
@@ -307,13 +309,13 @@ void Engine::Step(double deltaTime) {
     StepModules(FramePhase::FrameStart);
     RunStarts();
     StepModules(FramePhase::Input);
-    RunUpdates(&Component::OnUpdate, "OnUpdate");
+    RunUpdates(updaters_, &Component::OnUpdate, "OnUpdate");
     delayedCalls_.Run(time_, frame_);
     routines_.ResumeFrameWaits(time_, frame_);
     StepModules(FramePhase::AfterUpdate);
-    RunUpdates(&Component::OnLateUpdate, "OnLateUpdate");
+    RunUpdates(lateUpdaters_, &Component::OnLateUpdate, "OnLateUpdate");
     StepModules(FramePhase::AfterLateUpdate);
-    RunUpdates(&Component::OnEndOfFrame, "OnEndOfFrame");
+    RunUpdates(endOfFrameCallers_, &Component::OnEndOfFrame, "OnEndOfFrame");
     routines_.ResumeEndOfFrame();
     StepModules(FramePhase::EndOfFrame);
     FlushDestroyed();

@@ -126,7 +126,6 @@ public:
     GameObject& AdoptRoot(std::unique_ptr<GameObject> object);
     // Frees a tree that failed to build, without any lifecycle call.
     void DiscardBuilt(GameObject& object);
-    std::unique_ptr<GameObject> ReleaseRoot(GameObject& object);
     // While held, attached components wait for their lifecycle calls (trees being built from data).
     class BuildScope {
     public:
@@ -147,7 +146,9 @@ private:
     void CallEnable(Component& c);
     void CallDisable(Component& c);
     void RunStarts();
-    void RunUpdates(void (Component::*call)(), const char* name);
+    void RunUpdates(const std::vector<Component*>& callers, void (Component::*call)(), const char* name);
+    // Drops the components finished or discarded from the lists of live ones.
+    void ForgetDestroyed();
     void StepModules(FramePhase phase);
     void FlushDestroyed();
     void DestroyNow(GameObject& object);
@@ -160,6 +161,10 @@ private:
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;     // every live component in creation order
+    // The live components that override each per-frame call, in creation order.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    std::vector<Component*> endOfFrameCallers_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;

@@ -22,19 +22,19 @@ void GameObject::SetTransform(std::unique_ptr<Transform> transform) {
     transform_ = std::move(transform);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_) {
-        if (!o->activeSelf_) return false;
-    }
-    return true;
+void GameObject::RefreshActivity() {
+    const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (active == activeInHierarchy_) return;  // the descendants follow this one alone
+    activeInHierarchy_ = active;
+    for (auto& child : children_) child->RefreshActivity();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
-    const bool before = activeInHierarchy();
+    const bool before = activeInHierarchy_;
     activeSelf_ = active;
-    const bool after = activeInHierarchy();
-    if (before != after && IsAlive()) engine_->OnActivityChanged(*this, after);
+    RefreshActivity();
+    if (before != activeInHierarchy_ && IsAlive()) engine_->OnActivityChanged(*this, activeInHierarchy_);
 }
 
 GameObject* GameObject::FindChild(std::string_view path) {
@@ -90,10 +90,11 @@ void GameObject::MoveTo(GameObject* newParent) {
     auto it = std::find_if(from.begin(), from.end(), [this](auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
-    const bool wasActive = activeInHierarchy();
+    const bool wasActive = activeInHierarchy_;
     parent_ = newParent;
     Siblings().push_back(std::move(self));
-    const bool nowActive = activeInHierarchy();
+    RefreshActivity();
+    const bool nowActive = activeInHierarchy_;
     if (wasActive != nowActive && IsAlive()) engine_->OnActivityChanged(*this, nowActive);
 }
 

@@ -34,7 +34,7 @@ public:
     void SetTransform(std::unique_ptr<Transform> transform);
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     GameObject* parent() const { return parent_; }
@@ -48,6 +48,7 @@ public:
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->frameCalls_ = Component::FrameCallsOf<T>();
         T& ref = *component;
         Attach(std::move(component));
         return ref;
@@ -101,11 +102,15 @@ private:
     void MoveTo(GameObject* newParent);
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
     void MoveInSiblings(size_t index);
+    // Brings the kept activity of this object and its descendants up to date after its own flag
+    // or its parent changed.
+    void RefreshActivity();
 
     Engine* engine_;
     std::string name_;
     std::unique_ptr<Transform> transform_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // own flag and every ancestor's, kept instead of walked
     bool persistent_ = false;
     bool pendingDestroy_ = false;
     GameObject* parent_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,6 +55,16 @@ public:
     std::shared_ptr<const AudioClip> LoadClip(std::string_view path) const;
     std::shared_ptr<const Material> LoadMaterial(std::string_view path) const;
 
+    // Data parsed once from the resource at `path` and shared from then on (skeletons). `parse`
+    // gives none for a missing resource, which is asked again next time.
+    template <class T>
+    std::shared_ptr<const T> Parsed(std::string_view path, const std::function<std::shared_ptr<const T>()>& parse) const {
+        if (auto cached = parsed_.find(path); cached != parsed_.end()) return std::static_pointer_cast<const T>(cached->second);
+        std::shared_ptr<const T> value = parse();
+        if (value) parsed_.emplace(std::string(path), value);
+        return value;
+    }
+
     // The file for a resource path with one of the extensions, when the path is safe and it exists.
     std::optional<std::filesystem::path> FindFile(std::string_view path,
                                                   std::initializer_list<std::string_view> extensions) const;
@@ -70,6 +81,7 @@ private:
     mutable std::map<std::string, std::shared_ptr<const Prefab>, std::less<>> prefabs_;
     mutable std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;
     mutable std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
+    mutable std::map<std::string, std::shared_ptr<const void>, std::less<>> parsed_;
 };
 
 }  // namespace platform

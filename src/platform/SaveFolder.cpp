@@ -14,12 +14,18 @@ fs::path HomeFolder() {
     if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) return user->pw_dir;
     return {};
 }
+
+// Under the XDG base-directory rules a relative value is invalid and must be ignored.
+fs::path XdgFolder(const char* variable, const fs::path& fallback, std::string_view gameName) {
+    if (const char* value = std::getenv(variable); value && fs::path(value).is_absolute()) return fs::path(value) / gameName;
+    return HomeFolder() / fallback / gameName;
+}
 }  // namespace
 
 fs::path DefaultSaveFolder(std::string_view gameName) {
-    // Under the XDG base-directory rules a relative value is invalid and must be ignored.
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute()) return fs::path(data) / gameName;
-    return HomeFolder() / ".local" / "share" / gameName;
+    return XdgFolder("XDG_DATA_HOME", fs::path(".local") / "share", gameName);
 }
+
+fs::path DefaultCacheFolder(std::string_view gameName) { return XdgFolder("XDG_CACHE_HOME", ".cache", gameName); }
 
 }  // namespace platform

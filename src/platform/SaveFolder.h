@@ -8,4 +8,8 @@ namespace platform {
 // path, else ~/.local/share/<gameName>. The folder is not created here.
 std::filesystem::path DefaultSaveFolder(std::string_view gameName);
 
+// The folder for what the game can fetch again (the emoji art set): $XDG_CACHE_HOME/<gameName> when
+// that is an absolute path, else ~/.cache/<gameName>.
+std::filesystem::path DefaultCacheFolder(std::string_view gameName);
+
 }  // namespace platform

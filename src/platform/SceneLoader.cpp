@@ -156,7 +156,7 @@ void SceneLoader::LoadAllFields(const std::vector<GameObject*>& tops, std::vecto
     }
 }
 
-std::vector<GameObject*> SceneLoader::BuildScene(std::string_view text, const std::string& file) {
+std::vector<GameObject*> SceneLoader::BuildSceneTrees(std::string_view text, const std::string& file) {
     nlohmann::json scene;
     try {
         scene = ParseJson(text);
@@ -168,36 +168,50 @@ std::vector<GameObject*> SceneLoader::BuildScene(std::string_view text, const st
     }
     std::vector<GameObject*> tops;
     std::vector<PendingFields> pending;
-    {
-        Engine::BuildScope building(engine_);
-        try {
-            for (auto& data : scene["objects"]) tops.push_back(&BuildObject(data, nullptr, file, pending));
-            LoadAllFields(tops, pending);
-        } catch (...) {
-            for (GameObject* top : tops) engine_.DiscardBuilt(*top);
-            throw;
-        }
+    Engine::BuildScope building(engine_);
+    try {
+        for (auto& data : scene["objects"]) tops.push_back(&BuildObject(data, nullptr, file, pending));
+        LoadAllFields(tops, pending);
+    } catch (...) {
+        for (GameObject* top : tops) engine_.DiscardBuilt(*top);
+        throw;
     }
+    return tops;
+}
+
+GameObject& SceneLoader::BuildTemplateTree(const nlohmann::json& root, const std::string& file, GameObject* parent) {
+    std::vector<PendingFields> pending;
+    GameObject* top = nullptr;
+    Engine::BuildScope building(engine_);
+    try {
+        top = &BuildObject(root, nullptr, file, pending);
+        LoadAllFields({top}, pending);
+    } catch (...) {
+        if (top) engine_.DiscardBuilt(*top);
+        throw;
+    }
+    if (parent) top->transform().SetParent(&parent->transform(), false);
+    return *top;
+}
+
+std::vector<GameObject*> SceneLoader::BuildScene(std::string_view text, const std::string& file) {
+    std::vector<GameObject*> tops = BuildSceneTrees(text, file);
     for (GameObject* top : tops) engine_.ActivateTree(*top, false);
     return tops;
 }
 
 GameObject& SceneLoader::BuildTemplate(const nlohmann::json& root, const std::string& file, GameObject* parent) {
-    std::vector<PendingFields> pending;
-    GameObject* top = nullptr;
-    {
-        Engine::BuildScope building(engine_);
-        try {
-            top = &BuildObject(root, nullptr, file, pending);
-            LoadAllFields({top}, pending);
-        } catch (...) {
-            if (top) engine_.DiscardBuilt(*top);
-            throw;
-        }
-        if (parent) top->transform().SetParent(&parent->transform(), false);
-    }
-    engine_.ActivateTree(*top, true);
-    return *top;
+    GameObject& top = BuildTemplateTree(root, file, parent);
+    engine_.ActivateTree(top, true);
+    return top;
+}
+
+void SceneLoader::CheckScene(std::string_view text, const std::string& file) {
+    for (GameObject* top : BuildSceneTrees(text, file)) engine_.DiscardBuilt(*top);
+}
+
+void SceneLoader::CheckTemplate(const nlohmann::json& root, const std::string& file) {
+    engine_.DiscardBuilt(BuildTemplateTree(root, file, nullptr));
 }
 
 }  // namespace platform

@@ -28,6 +28,11 @@ public:
     std::vector<GameObject*> BuildScene(std::string_view text, const std::string& file);
     GameObject& BuildTemplate(const nlohmann::json& root, const std::string& file, GameObject* parent);
 
+    // Builds the data as the game would and reads every field, then frees it again without any
+    // lifecycle call: the content checker's test of a scene or template. Throws SceneDataError.
+    void CheckScene(std::string_view text, const std::string& file);
+    void CheckTemplate(const nlohmann::json& root, const std::string& file);
+
 private:
     struct PendingFields {
         Component* component;
@@ -44,6 +49,9 @@ private:
     void BuildInto(GameObject& object, const nlohmann::json& data, const std::string& file,
                    std::vector<PendingFields>& pending);
     void LoadAllFields(const std::vector<GameObject*>& tops, std::vector<PendingFields>& pending);
+    // The built trees, their fields read, none of their lifecycle calls made yet.
+    std::vector<GameObject*> BuildSceneTrees(std::string_view text, const std::string& file);
+    GameObject& BuildTemplateTree(const nlohmann::json& root, const std::string& file, GameObject* parent);
 
     static constexpr size_t MaxTemplateDepth = 8;
 

@@ -6,6 +6,7 @@
 #include "core/BeanManager.h"
 #include "core/DataManager.h"
 #include "core/Saturating.h"
+#include "core/config/TextNumber.h"
 #include "platform/FieldReader.h"
 #include "platform/Log.h"
 #include "salon/Tourist.h"
@@ -26,13 +27,13 @@ void BeautyServer::LoadFields(platform::FieldReader& fields) {
 
 int64_t BeautyServer::ServicePrice(const Service& seat) {
     const DataManager& data = DataManager::Instance();
-    const Adorn* row = data.GetAdorn(std::stoi(seat.serviceId), seat.currentLevel);
+    const Adorn* row = data.GetAdorn(TextNumber::ParseInt32(seat.serviceId), seat.currentLevel);
     if (!row) throw std::runtime_error("no decoration row for seat " + seat.serviceId);
     int64_t price = row->OtherCostAllVal;
     const BeanManager& beans = *BeanManager::Instance();
     if (beans.GetAdvertisingEarningsMeijia(BeautyBoostGroup)) {
         const Advertising& boost = data.GetAdvertising(BeautyBoostGroup, beans.GetAdvertisingLV(BeautyBoostGroup));
-        price = SaturatingMultiply(price, std::stoll(boost.Rate));
+        price = SaturatingMultiply(price, TextNumber::ParseInt64(boost.Rate));
     }
     return std::max<int64_t>(price, 0);
 }

@@ -11,6 +11,7 @@
 #include "salon/Tourist.h"
 #include "salon/TouristsManager.h"
 #include "core/SDK.h"
+#include "core/config/TextNumber.h"
 
 namespace Vexel {
 
@@ -108,7 +109,7 @@ Service* GameContext::GetLockedHaircutService() const {
     try {
         const BeanManager& beans = *BeanManager::Instance();
         for (auto& seat : barberServer->services)
-            if (seat && beans.GetAdornLv(std::stoi(seat->serviceId)) == 0) return seat.Get();
+            if (seat && beans.GetAdornLv(TextNumber::ParseInt32(seat->serviceId)) == 0) return seat.Get();
     } catch (const std::exception&) {
     }
     return nullptr;

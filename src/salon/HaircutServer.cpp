@@ -22,6 +22,7 @@
 #include "core/links/SpeechLink.h"
 #include "core/links/StaffLink.h"
 #include "core/links/WindowsLink.h"
+#include "core/config/TextNumber.h"
 #include "world/CoinThrower.h"
 #include "world/WatchArea.h"
 
@@ -97,7 +98,7 @@ int64_t HaircutServer::HaircutPrice(const Hair& row, const Tourist& guest) {
     if (beans.GetAdvertisingEarningsHair(HaircutBoostGroup)) {
         const Advertising& boost =
             DataManager::Instance().GetAdvertising(HaircutBoostGroup, beans.GetAdvertisingLV(HaircutBoostGroup));
-        p = SaturatingMultiply(p, std::stoll(boost.Rate));
+        p = SaturatingMultiply(p, TextNumber::ParseInt64(boost.Rate));
     }
     return std::max<int64_t>(p, 0);
 }
@@ -116,7 +117,9 @@ void HaircutServer::OnUpdate() {
 }
 
 void HaircutServer::Serve(Service& chair, Tourist& guest) {
-    const HairBean::Hair* hair = CollectionExtensions::Random(BeanManager::Instance()->GetUnlockedHair());
+    std::vector<const HairBean::Hair*> unlocked;
+    for (const HairBean::Hair* researched : BeanManager::Instance()->GetUnlockedHair()) unlocked.push_back(researched);
+    const HairBean::Hair* hair = CollectionExtensions::Random(unlocked);
     if (!hair) throw std::runtime_error("no hairstyle is researched");
     const Hair* row = DataManager::Instance().GetHair(hair->HairGroup, hair->HairLevel());
     if (!row) throw std::runtime_error("no row for hairstyle " + std::to_string(hair->HairGroup));

@@ -8,6 +8,7 @@
 #include "core/SoundManager.h"
 #include "core/links/TutorialLink.h"
 #include "core/links/WindowsLink.h"
+#include "core/config/TextNumber.h"
 #include "ui/GuideManager.h"
 
 namespace Vexel {
@@ -22,7 +23,7 @@ constexpr int32_t FirstPerfumeCentreGroup = 3500;
 bool SeatTap::Accept(const std::string& groupId) {
     const GuideManager* guide = GuideManager::Instance();
     if ((guide && guide->RunGuide()) || Tools::IsPointerOverUI() || CameraLink::Get().IsCameraMoved()) return false;
-    const int32_t group = std::stoi(groupId);
+    const int32_t group = TextNumber::ParseInt32(groupId);
     const BeanManager& beans = *BeanManager::Instance();
     if (group >= FirstBackYardGroup && !beans.GetUnlockTherapeuticCentre()) {
         platform::Log::Info("请先解锁后院");
@@ -38,7 +39,7 @@ bool SeatTap::Accept(const std::string& groupId) {
 }
 
 void SeatTap::OpenAdornInfo(const std::string& groupId) {
-    const int32_t group = std::stoi(groupId);
+    const int32_t group = TextNumber::ParseInt32(groupId);
     const Adorn* row = DataManager::Instance().GetAdorn(group, BeanManager::Instance()->GetAdornLv(group));
     if (!row) {
         platform::Log::Error("no decoration row for group " + groupId + " at its saved level");

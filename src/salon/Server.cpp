@@ -5,6 +5,7 @@
 #include "core/BeanManager.h"
 #include "core/CollectionExtensions.h"
 #include "core/GameManager.h"
+#include "core/config/TextNumber.h"
 #include "platform/FieldReader.h"
 #include "platform/Log.h"
 #include "salon/EnumField.h"
@@ -24,7 +25,7 @@ void Server::LoadFields(platform::FieldReader& fields) {
 void Server::InitServices() {
     const BeanManager& beans = *BeanManager::Instance();
     for (auto& seat : services)
-        if (seat) SetLevel(*seat, beans.GetAdornLv(std::stoi(seat->serviceId)));
+        if (seat) SetLevel(*seat, beans.GetAdornLv(TextNumber::ParseInt32(seat->serviceId)));
     if (GameManager* manager = GameManager::Instance())
         dataModify_ = manager->DataModifyHandle.Subscribe(
             [this](Bean bean, const std::string& value) { OnDataModifyHandler(bean, value); });
@@ -72,7 +73,7 @@ void Server::OnDataModifyHandler(Bean bean, const std::string& value) {
     try {
         const size_t comma = value.find(',');
         if (comma == std::string::npos) throw std::invalid_argument("no level");
-        OnServiceLevelUp(value.substr(0, comma), std::stoi(value.substr(comma + 1)));
+        OnServiceLevelUp(value.substr(0, comma), TextNumber::ParseInt32(value.substr(comma + 1)));
     } catch (const std::exception& error) {
         platform::Log::Error("station level change '" + value + "': " + error.what());
     }

@@ -1,6 +1,7 @@
 #include "salon/SpineService.h"
 
 #include "core/BeanManager.h"
+#include "core/config/TextNumber.h"
 #include "platform/FieldReader.h"
 #include "platform/GameObject.h"
 #include "salon/SeatTap.h"
@@ -20,7 +21,7 @@ void SpineService::SetLevel(int level) {
 
 void SpineService::OnColliderRelease() {
     if (!SeatTap::Accept(serviceId)) return;
-    if (BeanManager::Instance()->GetAdornLv(std::stoi(serviceId)) >= 1) {
+    if (BeanManager::Instance()->GetAdornLv(TextNumber::ParseInt32(serviceId)) >= 1) {
         gameObject().SendMessage("OnTargetClick");
         return;
     }

@@ -226,49 +226,40 @@ int32_t Tourist::ChanceOf(int32_t percentMinusOne, int32_t amount) const {
     return engine().random().Range(0, 100) <= percentMinusOne ? amount : 0;
 }
 
-int64_t Tourist::Skill0_Multiple(int64_t baseReward) const {
+template <class Result, class Use>
+Result Tourist::ApplySkill(const char* failure, Result noEffect, Use use) const {
     try {
         const auto [x, y] = SkillValues();
-        if (engine().random().Range(0, 100) > x) return baseReward;
-        return SaturatingMultiply(baseReward, y);
+        return use(x, y);
     } catch (const std::exception& error) {
-        platform::Log::Error(FormatError("顾客{0}收入翻倍技能错误,忽略技能效果。exception:{1}", groupId, error.what()));
-        return baseReward;
+        platform::Log::Error(FormatError(failure, groupId, error.what()));
+        return noEffect;
     }
+}
+
+int64_t Tourist::Skill0_Multiple(int64_t baseReward) const {
+    return ApplySkill("顾客{0}收入翻倍技能错误,忽略技能效果。exception:{1}", baseReward, [&](int32_t x, int32_t y) {
+        if (engine().random().Range(0, 100) > x) return baseReward;
+        return SaturatingMultiply(baseReward, int64_t(y));
+    });
 }
 
 std::pair<int32_t, float> Tourist::Skill1_RepeatAndSpeedUp(float baseDuration) const {
-    try {
-        const auto [x, y] = SkillValues();
-        // A speed-up of -100 % or less would make the haircut endless or negative.
-        return {x, baseDuration * 100.0f / float(std::max(y + 100, 1))};
-    } catch (const std::exception& error) {
-        platform::Log::Error(
-            FormatError("顾客{0}理发加速，重复理发技能错误,忽略技能效果。exception:{1}", groupId, error.what()));
-        return {0, baseDuration};
-    }
+    return ApplySkill("顾客{0}理发加速，重复理发技能错误,忽略技能效果。exception:{1}", std::pair<int32_t, float>{0, baseDuration},
+                      [&](int32_t x, int32_t y) {
+                          // A speed-up of -100 % or less would make the haircut endless or negative.
+                          return std::pair<int32_t, float>{x, baseDuration * 100.0f / float(std::max(y + 100, 1))};
+                      });
 }
 
 int32_t Tourist::Skill2_ExtraPrestige() const {
-    try {
-        const auto [x, y] = SkillValues();
-        return ChanceOf(x, y);
-    } catch (const std::exception& error) {
-        platform::Log::Error(
-            FormatError("顾客{0}额外给予声望技能错误，忽略技能效果,exception:{1}", groupId, error.what()));
-        return 0;
-    }
+    return ApplySkill("顾客{0}额外给予声望技能错误，忽略技能效果,exception:{1}", 0,
+                      [&](int32_t x, int32_t y) { return ChanceOf(x, y); });
 }
 
 int32_t Tourist::Skill3_ExtraRareCurrency() const {
-    try {
-        const auto [x, y] = SkillValues();
-        return ChanceOf(x, y);
-    } catch (const std::exception& error) {
-        platform::Log::Error(
-            FormatError("顾客{0}额外给稀有货币技能错误，忽略技能效果,exception:{1}", groupId, error.what()));
-        return 0;
-    }
+    return ApplySkill("顾客{0}额外给稀有货币技能错误，忽略技能效果,exception:{1}", 0,
+                      [&](int32_t x, int32_t y) { return ChanceOf(x, y); });
 }
 
 int32_t Tourist::ChooseHairstyle() const {

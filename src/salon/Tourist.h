@@ -74,6 +74,10 @@ public:
 
 private:
     std::pair<int32_t, int32_t> SkillValues() const;
+    // A skill worked out from the guest's two skill values; a broken skill is logged with the
+    // failure text (the group and the error filled in) and has no effect.
+    template <class Result, class Use>
+    Result ApplySkill(const char* failure, Result noEffect, Use use) const;
     int32_t ChanceOf(int32_t percentMinusOne, int32_t amount) const;
     SpineCharacter* Avatar() const;
     void SwitchAutomatic(bool on);

@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "core/SDK.h"
 #include "core/SoundManager.h"
+#include "core/config/TextNumber.h"
 #include "world/DropCoin.h"
 #include "world/DropPrestige.h"
 #include "world/DropRareCoin.h"
@@ -41,7 +42,7 @@ platform::Vec2 JumpDirection(bool toRight) { return toRight ? platform::Vec2{1, 
 std::string CoinSource(const std::string& group) {
     if (group == "billionaire" || group == "fuwuyuanxiaofei") return group;
     try {
-        if (const Adorn* row = DataManager::Instance().GetAdorn(std::stoi(group), 1)) return row->Name;
+        if (const Adorn* row = DataManager::Instance().GetAdorn(TextNumber::ParseInt32(group), 1)) return row->Name;
     } catch (const std::exception&) {
     }
     return group;
@@ -73,6 +74,7 @@ void CoinThrower::ThrowCoin(int64_t price, const std::string& group, platform::V
     if (!coin) throw std::logic_error("the coin template has no DropCoin");
     coin->Init(price, group, spawnPosition, JumpDirection(toRigh));
     coins.emplace_back(coin);
+    thrown_.emplace_back(coin);
     platform::RunStats::Count(engine(), "coinsDropped");
     platform::RunStats::Count(engine(), "silverDropped", price);
 }
@@ -82,6 +84,7 @@ void CoinThrower::ThrowPrestige(int32_t v, platform::Vec3 spawnPosition, bool to
     auto* drop = engine().Instantiate(*prestigePrefab, &gameObject()).GetComponent<DropPrestige>();
     if (!drop) throw std::logic_error("the prestige template has no DropPrestige");
     drop->Init(v, spawnPosition, JumpDirection(toRight));
+    thrown_.emplace_back(drop);
 }
 
 void CoinThrower::ThrowRareCurrency(int32_t v, platform::Vec3 spawnPosition, bool toRight) {
@@ -89,6 +92,14 @@ void CoinThrower::ThrowRareCurrency(int32_t v, platform::Vec3 spawnPosition, boo
     auto* drop = engine().Instantiate(*rareCoinPrefab, &gameObject()).GetComponent<DropRareCoin>();
     if (!drop) throw std::logic_error("the gold template has no DropRareCoin");
     drop->Init(v, spawnPosition, JumpDirection(toRight));
+    thrown_.emplace_back(drop);
+}
+
+std::vector<Drop*> CoinThrower::ThrownDrops() {
+    std::erase_if(thrown_, [](const platform::Handle<Drop>& drop) { return !drop; });
+    std::vector<Drop*> drops;
+    for (const auto& drop : thrown_) drops.push_back(drop.Get());
+    return drops;
 }
 
 void CoinThrower::DropGone() {
@@ -163,18 +174,19 @@ void CoinThrower::CollectionJump(Drop& drop, HudLink::Currency currency, bool wi
 
 void CoinThrower::RecylePrestige(DropPrestige& drop) {
     BeanManager::Instance()->AddPlayerPrestige(drop.Price);
-    platform::RunStats::Count(engine(), "prestigeEarned", drop.Price);
-    ShowLabel(incomeTextPrefab, drop.transform().position(), "+" + std::to_string(drop.Price), 3);
-    drop.isCollected = true;
-    CollectionJump(drop, HudLink::Currency::Prestige, false);
+    CreditDrop(drop, HudLink::Currency::Prestige, "prestigeEarned");
 }
 
 void CoinThrower::RecyleRareCoin(DropRareCoin& drop) {
     BeanManager::Instance()->AddPlayerGold(drop.Price);
-    platform::RunStats::Count(engine(), "goldEarned", drop.Price);
+    CreditDrop(drop, HudLink::Currency::Gold, "goldEarned");
+}
+
+void CoinThrower::CreditDrop(Drop& drop, HudLink::Currency currency, const char* earnedFigure) {
+    platform::RunStats::Count(engine(), earnedFigure, drop.Price);
     ShowLabel(incomeTextPrefab, drop.transform().position(), "+" + std::to_string(drop.Price), 3);
     drop.isCollected = true;
-    CollectionJump(drop, HudLink::Currency::Gold, false);
+    CollectionJump(drop, currency, false);
 }
 
 void CoinThrower::CollectDirectFromObject(int64_t income, platform::Transform& anchor) {

@@ -50,6 +50,9 @@ public:
     void CollectDirectFromObject(int64_t income, platform::Transform& anchor);
     void GoldCollectDirectFromObject(int64_t income, platform::Transform& anchor);
 
+    // The drops thrown and still there, in the order they were thrown.
+    std::vector<Drop*> ThrownDrops();
+
     DropCoin* FindNearbyCoin(const platform::Transform& origin);
     DropCoin* FindRandomCoin();
     bool IsCoinGroupExist(const std::string& groupId);
@@ -69,6 +72,8 @@ private:
     // Unlists and marks the coins first, so no later tap or walker can credit them again.
     int64_t TakeCoins(const std::vector<DropCoin*>& group);
     void CreditSilver(const std::vector<DropCoin*>& group, int64_t total, platform::Vec3 labelAt);
+    // The label, the figure and the jump to the counter of one prestige or gold drop, paid already.
+    void CreditDrop(Drop& drop, HudLink::Currency currency, const char* earnedFigure);
     void CollectionJump(Drop& drop, HudLink::Currency currency, bool withSound);
     void ShowLabel(const std::shared_ptr<const platform::Prefab>& prefab, platform::Vec3 at, const std::string& text,
                    double seconds);
@@ -76,6 +81,7 @@ private:
     void CollectDirect(HudLink::Currency currency, int64_t income, platform::Transform& anchor);
 
     static inline CoinThrower* instance_ = nullptr;
+    std::vector<platform::Handle<Drop>> thrown_;
 };
 
 }  // namespace Vexel

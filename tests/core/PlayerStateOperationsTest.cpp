@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
+#include "core/DataManager.h"
 #include "core/NotFoundKeyException.h"
 #include "support/PlayerStateWorld.h"
 
@@ -62,8 +65,11 @@ TEST_F(PlayerStateOperations, GainsBeyondThirtyTwoBitsCountInFullTowardAchieveme
     const int64_t gain = 5'000'000'000;  // its low 32 bits would read as 705 032 704
     ASSERT_TRUE(beans_.AddPlayerSilver(gain));
     EXPECT_EQ(world_.achievements().GetAchieveBeans().Find("100")->value, INT32_MAX);
-    for (const auto& [id, task] : beans_.GetTodayTaskBean())
-        if (task.TaskType == 5) EXPECT_EQ(task.CurrentValue, INT32_MAX);
+    for (const auto& [id, task] : beans_.GetTodayTaskBean()) {
+        if (task.TaskType == 5) {
+            EXPECT_EQ(task.CurrentValue, INT32_MAX);
+        }
+    }
 }
 
 TEST_F(PlayerStateOperations, PayingAndReceivingReachTheStoreTogetherOrNotAtAll) {
@@ -138,6 +144,41 @@ TEST_F(PlayerStateOperations, TheLastMissingSpiceOfAFormulaMakesThePerfumeKnown)
     EXPECT_FALSE(beans_.SubOneSpices(1));
     EXPECT_TRUE(beans_.SubOneSpices(3));
     EXPECT_EQ(beans_.GetSpicesNum(3), 0);
+}
+
+// The researched hairstyles are read as they are when walked, not when asked for.
+TEST_F(PlayerStateOperations, TheUnlockedHairstylesAreTheLevelsAtTheTimeTheyAreWalked) {
+    auto unlocked = beans_.GetUnlockedHair();  // a filtered view is walked through a non-const handle
+    const auto groups = [&unlocked] {
+        std::vector<int32_t> found;
+        for (const HairBean::Hair* hair : unlocked) found.push_back(hair->HairGroup);
+        return found;
+    };
+    int32_t locked = -1;
+    for (const auto& [key, hair] : beans_.HairBeans)
+        if (hair.HairLevel() == 0 && locked < 0) locked = hair.HairGroup;
+    ASSERT_GE(locked, 0) << "a fresh game has a hairstyle still to research";
+    const std::vector<int32_t> before = groups();
+    EXPECT_EQ(std::count(before.begin(), before.end(), locked), 0);
+    beans_.SetHairLv(locked, 1);
+    const std::vector<int32_t> after = groups();
+    EXPECT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(std::count(after.begin(), after.end(), locked), 1);
+}
+
+// A resource key of the Resource table loads the packaged resource at its path as the type asked.
+TEST(ResourceKeys, LoadThePackagedResourceAtTheirPathAsTheTypeAsked) {
+    PlayerStateWorld world;
+    world.Table("Resource", R"([{"ID": 0, "Key": "Silver", "Path": "Textures/Res/Custom/keren_100"},
+                                {"ID": 1, "Key": "Gold", "Path": "Textures/Nothing/Here"}])");
+    world.Start();
+    const DataManager& data = DataManager::Instance();
+    const auto icon = data.GetRes<platform::Sprite>("Silver");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->path, "Textures/Res/Custom/keren_100");
+    EXPECT_EQ(data.GetRes<platform::Prefab>("Silver"), nullptr) << "no template lies at a picture's path";
+    EXPECT_EQ(data.GetRes<platform::Sprite>("Gold"), nullptr);
+    EXPECT_THROW(data.GetRes<platform::Sprite>("Bronze"), NotFoundKeyException);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Log.h"
@@ -180,6 +181,70 @@ TEST_F(PlayerStateStartup, LevelsFlagsAndBagAdditionsAnnounceThemselvesAfterThey
                                               "TherapeuticCentre UnlockTherapeuticCentre True / Adorn stored", "Bag 4"}));
     EXPECT_EQ(store.GetString("PerfumeResearchCentre"), "True");
     EXPECT_EQ(beans.GetBagBeanNum(product.Group, product.Level), 5);
+}
+
+// Every earning commits at once (into the write-ahead log); the checkpoint that folds the log into
+// the database file comes on pause and on the timer, not with every coin.
+TEST_F(PlayerStateStartup, EarningsCommitAtOnceAndTheStoreIsCheckpointedOnPauseAndOnATimer) {
+    auto game = Start();
+    const std::filesystem::path log = folder_.path() / (std::string(GameSession::SaveFileName) + "-wal");
+    const auto logBytes = [&log] { return std::filesystem::exists(log) ? std::filesystem::file_size(log) : 0; };
+    game->SetPaused(true);
+    game->SetPaused(false);
+    EXPECT_EQ(logBytes(), 0u);
+    for (int coin = 0; coin < 20; ++coin) BeanManager::Instance()->AddPlayerSilver(10);
+    EXPECT_GT(logBytes(), 0u);
+    EXPECT_EQ(game->engine().preferences()->GetString("PlayerSilver"), "400");
+    double waited = 0;
+    while (logBytes() > 0 && waited <= GameManager::CheckpointSeconds + 1) {
+        game->Step();
+        waited += GameSession::FrameSeconds;
+    }
+    EXPECT_EQ(logBytes(), 0u) << "no checkpoint within " << waited << " s";
+}
+
+// Each player-state operation writes its own key and tells the game what changed (the state-change
+// event with its payload), and only that.
+TEST_F(PlayerStateStartup, EachOperationWritesItsKeyAndRaisesItsEvent) {
+    auto game = Start();
+    BeanManager& beans = *BeanManager::Instance();
+    platform::PreferenceStore& store = *game->engine().preferences();
+    ASSERT_FALSE(beans.HairBeans.begin() == beans.HairBeans.end());
+    ASSERT_FALSE(beans.employeeBeans.begin() == beans.employeeBeans.end());
+    const std::string hair = std::to_string(beans.HairBeans.begin()->second.HairGroup);
+    const int32_t employee = beans.employeeBeans.begin()->second.EmployeeGroup;
+    const int32_t workState = beans.GetEmployeeState(employee);
+    using Events = std::vector<std::pair<Bean, std::string>>;
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        const char* key;
+        Events events;
+    };
+    const std::vector<Case> cases = {
+        {"gold", [&] { beans.AddPlayerGold(5); }, "PlayerGold", {{Bean::PlayerGold, "5"}}},
+        {"prestige", [&] { beans.AddPlayerPrestige(3); }, "PlayerPrestige", {{Bean::PlayerPrestige, "3"}}},
+        {"decoration level", [&] { beans.SetAdornLv(200, 2); }, "Adorn", {{Bean::Adorn, "200,2"}}},
+        {"hairstyle level", [&] { beans.SetHairLv(std::stoi(hair), 3); }, "Hair", {{Bean::Hair, hair + ",3"}}},
+        {"employee level", [&] { beans.SetEmployeeLv(employee, 2); }, "Employee",
+         {{Bean::Employee, std::to_string(employee) + ",2"}}},
+        {"employee advert lock", [&] { beans.SetEmployeeADLock(employee, true); }, "Employee",
+         {{Bean::EmployeeADLock, std::to_string(employee) + ",True"}}},
+        {"employee work state", [&] { beans.SetEmployeeState(employee, 1 - workState); }, "Employee", {}},
+        {"tip balance", [&] { beans.SetTipBalance(77); }, "TipBalance", {}},
+        {"current main task", [&] { beans.SetCurrentMainTask(beans.GetCurrentMainTask() + 1); }, "CurrentMainTask", {}},
+    };
+    const auto stored = [&store](const char* key) { return store.GetString(key, "\x01") + "|" + std::to_string(store.GetInt(key, -1)); };
+    Events seen;
+    auto watch = GameManager::Instance()->DataModifyHandle.Subscribe(
+        [&seen](Bean id, const std::string& value) { seen.emplace_back(id, value); });
+    for (const Case& c : cases) {
+        const std::string before = stored(c.key);
+        seen.clear();
+        c.call();
+        EXPECT_NE(stored(c.key), before) << c.what << " wrote nothing under " << c.key;
+        EXPECT_EQ(seen, c.events) << c.what;
+    }
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ public:
             if (path == "Datas/Spices") return R"([{"ID":0,"Odd":100}])";
             return "[]";
         });
-        data_->SetServices({.playerLoginDays = [] { return BeanManager::Instance()->GetPlayerLoginDays(); }});
+        DataManager::Services tableServices;
+        tableServices.playerLoginDays = [] { return BeanManager::Instance()->GetPlayerLoginDays(); };
+        data_->SetServices(tableServices);
         beans_ = std::make_unique<BeanManager>(*engine_->preferences());
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,17 @@ public:
     void OnDisable() override { journal.push_back(id + ".disable"); }
     void OnDestroy() override { journal.push_back(id + ".destroy"); }
 };
+
+// Overrides one per-frame call only, through a base that overrides another.
+class UpdatesOnly : public Component {
+public:
+    void OnUpdate() override { journal.push_back(gameObject().name() + ".update"); }
+};
+class EndsFramesToo : public UpdatesOnly {
+public:
+    void OnEndOfFrame() override { journal.push_back(gameObject().name() + ".end"); }
+};
+class NoFrameCalls : public Component {};
 
 class LifecycleTest : public testsupport::EngineFixture {
 protected:
@@ -144,6 +156,48 @@ TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndStopsPerFrameCalls) {
     EXPECT_TRUE(journal.empty());
     parent.gameObject().SetActive(true);
     EXPECT_EQ(journal, (std::vector<std::string>{"P.enable", "C.enable"}));
+}
+
+TEST_F(LifecycleTest, EachPassCallsTheComponentsThatOverrideItInCreationOrder) {
+    engine().CreateObject("A").AddComponent<EndsFramesToo>();
+    engine().CreateObject("N").AddComponent<NoFrameCalls>();
+    Make("R");
+    engine().CreateObject("B").AddComponent<UpdatesOnly>();
+    Frames(1);
+    journal.clear();
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.update", "R.update", "B.update", "R.late", "A.end", "R.end"}));
+}
+
+// Activity follows every change of an ancestor's flag and every move to another parent.
+TEST_F(LifecycleTest, ActivityInTheHierarchyFollowsFlagsAndMoves) {
+    GameObject& root = engine().CreateObject("root");
+    GameObject& shelf = engine().CreateObject("shelf", &root);
+    GameObject& item = engine().CreateObject("item", &shelf);
+    GameObject& other = engine().CreateObject("other");
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool shelfActive, itemActive;
+    };
+    const std::vector<Step> steps = {
+        {"root off", [&] { root.SetActive(false); }, false, false},
+        {"item off under an inactive root", [&] { item.SetActive(false); }, false, false},
+        {"root on again", [&] { root.SetActive(true); }, true, false},
+        {"item on", [&] { item.SetActive(true); }, true, true},
+        {"other off", [&] { other.SetActive(false); }, true, true},
+        {"item moves under other", [&] { item.transform().SetParent(&other.transform(), false); }, true, false},
+        {"other on", [&] { other.SetActive(true); }, true, true},
+        {"shelf off", [&] { shelf.SetActive(false); }, false, true},
+        {"item moves back under shelf", [&] { item.transform().SetParent(&shelf.transform(), false); }, false, false},
+        {"a new child of the inactive shelf", [&] { engine().CreateObject("late", &shelf); }, false, false},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(shelf.activeInHierarchy(), step.shelfActive) << step.what;
+        EXPECT_EQ(item.activeInHierarchy(), step.itemActive) << step.what;
+    }
+    EXPECT_FALSE(shelf.FindChild("late")->activeInHierarchy());
 }
 
 TEST_F(LifecycleTest, AFailingCallIsLoggedAndTheFrameGoesOn) {

@@ -29,7 +29,7 @@ private:
 
 struct FolderCase {
     const char* description;
-    const char* dataHome;  // nullptr: unset
+    const char* dataHome;  // the variable's value; nullptr: unset
     const char* expected;
 };
 
@@ -44,6 +44,20 @@ TEST(SaveFolderTest, PrefersAnAbsoluteDataHomeOverTheHomeFolder) {
     for (const FolderCase& c : cases) {
         ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
         EXPECT_EQ(DefaultSaveFolder("BeautySalon"), std::filesystem::path(c.expected)) << c.description;
+    }
+}
+
+TEST(SaveFolderTest, TheCacheFolderFollowsTheSameRulesWithItsOwnVariable) {
+    const FolderCase cases[] = {
+        {"absolute cache home", "/cache/xdg", "/cache/xdg/BeautySalon"},
+        {"unset", nullptr, "/home/ann/.cache/BeautySalon"},
+        {"relative, which the standard says to ignore", "cache", "/home/ann/.cache/BeautySalon"},
+    };
+    ScopedEnv home("HOME", "/home/ann");
+    ScopedEnv dataHome("XDG_DATA_HOME", "/data/xdg");
+    for (const FolderCase& c : cases) {
+        ScopedEnv cacheHome("XDG_CACHE_HOME", c.dataHome);
+        EXPECT_EQ(DefaultCacheFolder("BeautySalon"), std::filesystem::path(c.expected)) << c.description;
     }
 }
 

@@ -354,6 +354,45 @@ TEST(DatacheckTest, EachFaultIsReportedAtItsRowAndField) {
     }
 }
 
+// The valid content's sounds, with a scene and a template that the game builds as they are.
+Files SoundScenes() {
+    Files files = ValidSounds();
+    files["Scenes/Main.json"] = R"({"objects": [{"name": "Room", "components": [{"type": "Tips"}],
+                                  "children": [{"name": "Badge", "components": [{"type": "Image"}]}]}]})";
+    files["Prefabs/UI/Badge.json"] = R"({"name": "Badge", "components": [{"type": "Image"}]})";
+    return files;
+}
+
+TEST(DatacheckTest, ScenesAndTemplatesAreBuiltAsTheGameBuildsThem) {
+    EXPECT_EQ(Check(ValidContent(), {}, SoundScenes()).output, "datacheck: ok\n");
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string text;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"unknown field in a scene", "Scenes/Main.json",
+         R"({"objects": [{"name": "Room", "components": [{"type": "Tips", "colour": 1}]}]})",
+         "Scenes/Main.json: object 'Room' component 'Tips': unknown field(s) 'colour'"},
+        {"unknown component type in a scene", "Scenes/Loading.json",
+         R"({"objects": [{"name": "Bar", "children": [{"name": "Fill", "components": [{"type": "Slidr"}]}]}]})",
+         "Scenes/Loading.json: object 'Bar/Fill': unknown component type 'Slidr'"},
+        {"missing picture in a template", "Prefabs/UI/Badge.json",
+         R"({"name": "Badge", "children": [{"name": "Icon", "components": [{"type": "Image", "sprite": "Textures/UI/Nothing"}]}]})",
+         "Prefabs/UI/Badge.json: object 'Badge/Icon' component 'Image': field 'sprite': no resource at 'Textures/UI/Nothing'"},
+        {"template that is no JSON", "Prefabs/Guests/Guest.json", R"({"name": )",
+         "Prefabs/Guests/Guest.json: not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        Files files = SoundScenes();
+        files[c.path] = c.text;
+        const CheckerRun run = Check(ValidContent(), {}, files);
+        EXPECT_EQ(run.exitCode, 1) << c.what;
+        EXPECT_NE(run.output.find(std::string(c.line) + "\n"), std::string::npos) << c.what << ":\n" << run.output;
+    }
+}
+
 TEST(DatacheckTest, TablesThatDoNotLoadAreReportedAndTheRestStillChecked) {
     Tables tables = ValidContent();
     tables.erase("Letter");

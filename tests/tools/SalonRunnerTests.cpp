@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "core/Utils.h"
@@ -80,6 +81,23 @@ TEST(SalonRunner, TheSameSeedGivesTheSameRunAndAnotherSeedAnotherOne) {
     EXPECT_EQ(Figure(first.report, "guestsStranded"), 0);
     ExpectMoneyAddsUp(first.report, 50000);
 }
+
+// Ten minutes of autoplay on each scenario give exactly the recorded figures: work on the engine
+// or the frame must leave play unchanged. A deliberate change of play records new figures.
+class RecordedFigures : public testing::TestWithParam<const char*> {};
+
+TEST_P(RecordedFigures, TenMinutesOfAutoplayGiveTheRecordedReport) {
+    const nlohmann::json recorded =
+        nlohmann::json::parse(std::ifstream(SALON_TEST_FIXTURES_DIR "/headless-figures.json"))[GetParam()];
+    const RunResult run = Headless(std::string("--scenario ") + GetParam() + " --seconds 600 --autoplay --seed 7");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.report, recorded) << "recorded: " << recorded.dump() << "\nnow:      " << run.report.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, RecordedFigures, testing::Values("first-chair", "busy"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return info.param == std::string("busy") ? "Busy" : "FirstChair";
+                         });
 
 TEST(SalonRunner, AnUnknownScenarioIsRefused) { EXPECT_NE(Headless("--scenario no-such-save --frames 5").exitCode, 0); }
 

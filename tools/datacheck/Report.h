@@ -7,12 +7,13 @@
 namespace Vexel::datacheck {
 
 struct Problem {
-    std::string table;
+    std::string table;  // empty for a scene or template file, whose text names it
     std::optional<size_t> row;  // none for a problem of the whole table
     std::string field;
     std::string text;
 
-    // "<Table> row <n> field <Field>: <problem>", with "-" for a missing row or field.
+    // "<Table> row <n> field <Field>: <problem>", with "-" for a missing row or field; for a
+    // scene or template "<file>: object '<path>': <problem>".
     std::string Line() const;
 };
 

@@ -4,11 +4,12 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/RunStats.h"
 #include "salon/ChoosehairBubble.h"
+#include "world/CoinThrower.h"
 #include "world/Drop.h"
 
 void Autoplay::Play(platform::Engine& engine) {
     if (engine.Time() - lastTap_ < SecondsBetweenTaps) return;
-    if (TapBubble() || TapDrop(engine)) {
+    if (TapBubble() || TapDrop()) {
         lastTap_ = engine.Time();
         platform::RunStats::Count(engine, "autoplayTaps");
     }
@@ -25,9 +26,11 @@ bool Autoplay::TapBubble() {
     return false;
 }
 
-bool Autoplay::TapDrop(platform::Engine& engine) {
-    for (Vexel::Drop* drop : engine.FindObjectsOfType<Vexel::Drop>()) {
-        if (!drop->IsLanded() || drop->isCollected) continue;
+bool Autoplay::TapDrop() {
+    Vexel::CoinThrower* thrower = Vexel::CoinThrower::Instance();
+    if (!thrower) return false;
+    for (Vexel::Drop* drop : thrower->ThrownDrops()) {
+        if (!drop->gameObject().activeInHierarchy() || !drop->IsLanded() || drop->isCollected) continue;
         drop->OnColliderRelease();
         return true;
     }

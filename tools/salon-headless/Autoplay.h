@@ -6,8 +6,8 @@ class Engine;
 
 // Plays the salon like a patient player: taps each hairstyle bubble once it is open and each
 // coin or other drop once it has landed, oldest first, bubbles before coins, never more than one tap every
-// half second of game time. It finds them through the game's public state and calls their tap
-// handlers as a tap would.
+// half second of game time. It finds them through the game's public state (the open bubbles, the
+// coin thrower's drops) and calls their tap handlers as a tap would.
 class Autoplay {
 public:
     static constexpr double SecondsBetweenTaps = 0.5;
@@ -17,7 +17,7 @@ public:
 
 private:
     bool TapBubble();
-    bool TapDrop(platform::Engine& engine);
+    bool TapDrop();
 
     double lastTap_ = -SecondsBetweenTaps;
 };

@@ -73,15 +73,18 @@ SkeletonData SkeletonData::FromJson(std::string name, const nlohmann::json& valu
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const Resources& resources, std::string_view name) {
-    std::optional<std::string> text = resources.LoadText("Skeletons/" + std::string(name));
-    if (!text) return nullptr;
-    nlohmann::json value;
-    try {
-        value = ParseJson(*text);
-    } catch (const nlohmann::json::parse_error& error) {
-        Fail(std::string(name), std::string("not valid JSON: ") + error.what());
-    }
-    return std::make_shared<const SkeletonData>(FromJson(std::string(name), value));
+    const std::string path = "Skeletons/" + std::string(name);
+    return resources.Parsed<SkeletonData>(path, [&]() -> std::shared_ptr<const SkeletonData> {
+        std::optional<std::string> text = resources.LoadText(path);
+        if (!text) return nullptr;
+        nlohmann::json value;
+        try {
+            value = ParseJson(*text);
+        } catch (const nlohmann::json::parse_error& error) {
+            Fail(std::string(name), std::string("not valid JSON: ") + error.what());
+        }
+        return std::make_shared<const SkeletonData>(FromJson(std::string(name), value));
+    });
 }
 
 bool SkeletonData::HasSkin(std::string_view skin) const {

@@ -40,8 +40,8 @@ class SkeletonData {
 public:
     // Throws std::invalid_argument naming the skeleton and the faulty entry.
     static SkeletonData FromJson(std::string name, const nlohmann::json& value);
-    // Reads "Skeletons/<name>"; none when it is missing. Throws std::invalid_argument when the
-    // file is there but not a skeleton.
+    // Reads "Skeletons/<name>" once per set of resources and shares it from then on; none when it
+    // is missing. Throws std::invalid_argument when the file is there but not a skeleton.
     static std::shared_ptr<const SkeletonData> Load(const Resources& resources, std::string_view name);
 
     const std::string& Name() const { return name_; }

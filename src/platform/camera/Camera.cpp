@@ -1,5 +1,7 @@
 #include "platform/camera/Camera.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/FieldReader.h"
 
@@ -31,13 +33,17 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 
 Camera* Camera::Main(const Engine& engine) {
     Camera* first = nullptr;
-    for (Camera* camera : engine.FindObjectsOfType<Camera>()) {
-        if (!camera->IsActiveAndEnabled()) continue;
+    for (Camera* camera : cameras_) {
+        if (&camera->engine() != &engine || !camera->IsAlive() || !camera->IsActiveAndEnabled()) continue;
         if (camera->gameObject().tag == "MainCamera") return camera;
         if (!first) first = camera;
     }
     return first;
 }
+
+void Camera::OnCreate() { cameras_.push_back(this); }
+
+void Camera::OnDestroy() { std::erase(cameras_, this); }
 
 void Camera::LoadFields(FieldReader& fields) { fields.Read("orthographicSize", orthographicSize_); }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -22,13 +24,18 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
 
-    // The active, enabled camera tagged "MainCamera", else the first active, enabled camera.
+    // The active, enabled camera tagged "MainCamera", else the first active, enabled camera (in
+    // creation order).
     static Camera* Main(const Engine& engine);
 
     void LoadFields(FieldReader& fields) override;
+    void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     float orthographicSize_ = 5;
+    // Every created camera, in creation order, so that finding the main one walks no scene.
+    static inline std::vector<Camera*> cameras_;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/camera/VirtualCamera.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/FieldReader.h"
 #include "platform/camera/CameraConfiner.h"
@@ -18,11 +20,16 @@ CameraState VirtualCamera::State(float aspect) const {
 
 VirtualCamera* VirtualCamera::Active(const Engine& engine) {
     VirtualCamera* active = nullptr;
-    for (VirtualCamera* rig : engine.FindObjectsOfType<VirtualCamera>()) {
-        if (rig->IsActiveAndEnabled() && (!active || rig->priority > active->priority)) active = rig;
+    for (VirtualCamera* rig : rigs_) {
+        if (&rig->engine() != &engine || !rig->IsAlive() || !rig->IsActiveAndEnabled()) continue;
+        if (!active || rig->priority > active->priority) active = rig;
     }
     return active;
 }
+
+void VirtualCamera::OnCreate() { rigs_.push_back(this); }
+
+void VirtualCamera::OnDestroy() { std::erase(rigs_, this); }
 
 void VirtualCamera::LoadFields(FieldReader& fields) {
     fields.Read("orthographicSize", orthographicSize_);

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -13,7 +15,7 @@ struct CameraState {
 };
 
 // A camera rig the game moves: the main camera follows the active one (highest priority, the
-// first in scene order among equals). Its position is its transform's; a CameraConfiner on its
+// first created among equals). Its position is its transform's; a CameraConfiner on its
 // object keeps the view inside bounds. Scene fields: "orthographicSize", "priority".
 class VirtualCamera : public Component {
 public:
@@ -27,9 +29,13 @@ public:
     static VirtualCamera* Active(const Engine& engine);
 
     void LoadFields(FieldReader& fields) override;
+    void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     float orthographicSize_ = 5;
+    // Every created rig, in creation order, so that finding the active one walks no scene.
+    static inline std::vector<VirtualCamera*> rigs_;
 };
 
 }  // namespace platform

@@ -7,36 +7,48 @@ namespace platform {
 
 bool Input::GetKeyDown(Key key) const { return std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }
 
-void Input::InjectMouseMove(Vec2 position) { pending_.push_back({Pending::Move, position}); }
+void Input::InjectMouseMove(Vec2 position) {
+    Pending event{};
+    event.kind = Pending::Move;
+    event.position = position;
+    pending_.push_back(event);
+}
 
 void Input::InjectMouseButton(int button, bool down, Vec2 position) {
-    Pending event{Pending::Button, position};
+    Pending event{};
+    event.kind = Pending::Button;
+    event.position = position;
     event.button = button;
     event.down = down;
     pending_.push_back(event);
 }
 
 void Input::InjectScroll(float delta) {
-    Pending event{Pending::Scroll};
+    Pending event{};
+    event.kind = Pending::Scroll;
     event.scroll = delta;
     pending_.push_back(event);
 }
 
 void Input::InjectTouch(int fingerId, TouchPhase phase, Vec2 position) {
-    Pending event{Pending::TouchEvent, position};
+    Pending event{};
+    event.kind = Pending::TouchEvent;
+    event.position = position;
     event.fingerId = fingerId;
     event.phase = phase;
     pending_.push_back(event);
 }
 
 void Input::InjectKey(Key key) {
-    Pending event{Pending::KeyPress};
+    Pending event{};
+    event.kind = Pending::KeyPress;
     event.key = key;
     pending_.push_back(event);
 }
 
 void Input::InjectText(std::string text) {
-    Pending event{Pending::Text};
+    Pending event{};
+    event.kind = Pending::Text;
     event.text = std::move(text);
     pending_.push_back(event);
 }

@@ -68,26 +68,53 @@ void Physics2D::DeliverBoth(Kind kind, const Contact& contact) {
     Deliver(kind, *contact.b, *contact.a);
 }
 
+std::vector<std::pair<size_t, size_t>> Physics2D::TouchingPairs(const std::vector<Collider2D*>& taking) {
+    std::vector<std::pair<size_t, size_t>> pairs;
+    if (std::none_of(taking.begin(), taking.end(), [](Collider2D* c) { return c->isTrigger; })) return pairs;
+    std::vector<Shape2D> shapes;
+    shapes.reserve(taking.size());
+    for (Collider2D* c : taking) shapes.push_back(c->WorldShape());
+    // Sweep along x: each outline meets those whose boxes are still open, and only a pair with
+    // a trigger is tested, so colliders without triggers cost nothing however many there are.
+    std::vector<size_t> order(taking.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return shapes[a].boundsMin().x < shapes[b].boundsMin().x; });
+    std::vector<size_t> openTriggers, openOthers;
+    const auto meets = [&](size_t a, size_t b) {
+        if (&taking[a]->gameObject() == &taking[b]->gameObject() || !shapes[a].Overlaps(shapes[b])) return;
+        pairs.emplace_back(std::min(a, b), std::max(a, b));
+    };
+    for (size_t next : order) {
+        const float left = shapes[next].boundsMin().x;
+        const auto closed = [&](size_t open) { return shapes[open].boundsMax().x < left; };
+        std::erase_if(openTriggers, closed);
+        std::erase_if(openOthers, closed);
+        for (size_t open : openTriggers) meets(open, next);
+        if (taking[next]->isTrigger) {
+            for (size_t open : openOthers) meets(open, next);
+            openTriggers.push_back(next);
+        } else {
+            openOthers.push_back(next);
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
 void Physics2D::UpdateContacts() {
     std::vector<Collider2D*> taking;
-    std::vector<Shape2D> shapes;
     for (Collider2D* c : colliders_) {
-        if (!c->Simulated()) continue;
-        taking.push_back(c);
-        shapes.push_back(c->WorldShape());
+        if (c->Simulated()) taking.push_back(c);
     }
     std::map<PairKey, Contact> current;
     std::vector<std::pair<Kind, Contact>> events;
-    for (size_t i = 0; i < taking.size(); ++i) {
-        for (size_t j = i + 1; j < taking.size(); ++j) {
-            Collider2D* a = taking[i];
-            Collider2D* b = taking[j];
-            if (!a->isTrigger && !b->isTrigger) continue;
-            if (&a->gameObject() == &b->gameObject() || !shapes[i].Overlaps(shapes[j])) continue;
-            const PairKey key{a->serial_, b->serial_};
-            current.emplace(key, Contact{a, b});
-            events.emplace_back(contacts_.contains(key) ? Kind::Stay : Kind::Enter, Contact{a, b});
-        }
+    for (auto [i, j] : TouchingPairs(taking)) {
+        Collider2D* a = taking[i];
+        Collider2D* b = taking[j];
+        const PairKey key{a->serial_, b->serial_};
+        current.emplace(key, Contact{a, b});
+        events.emplace_back(contacts_.contains(key) ? Kind::Stay : Kind::Enter, Contact{a, b});
     }
     std::vector<Contact> ended;
     for (auto& [key, contact] : contacts_) {

@@ -45,6 +45,9 @@ private:
     enum class Kind { Enter, Stay, Exit };
     void Deliver(Kind kind, Collider2D& self, Collider2D& other);
     void DeliverBoth(Kind kind, const Contact& contact);
+    // The pairs (by index, lower first, in ascending order) of colliders taking part whose
+    // outlines touch, at least one of them a trigger and the two on different objects.
+    static std::vector<std::pair<size_t, size_t>> TouchingPairs(const std::vector<Collider2D*>& taking);
 
     Engine& engine_;
     std::vector<Collider2D*> colliders_;  // creation order

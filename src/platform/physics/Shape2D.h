@@ -20,6 +20,9 @@ public:
     Vec2 center() const { return center_; }
     float radius() const { return radius_; }
     const std::vector<Vec2>& corners() const { return corners_; }
+    // The axis-aligned box around the outline.
+    Vec2 boundsMin() const { return min_; }
+    Vec2 boundsMax() const { return max_; }
     // The middle of the box around the outline.
     Vec2 boundsCenter() const { return (min_ + max_) * 0.5f; }
 

@@ -76,5 +76,18 @@ TEST(SkeletonData, LoadsByNameFromTheSkeletonFolder) {
     EXPECT_THROW(SkeletonData::Load(resources, "garbled"), std::invalid_argument);
 }
 
+// Every guest of a kind shares one parsed skeleton: the file is read once per set of resources.
+TEST(SkeletonData, IsReadOnceAndSharedAfterwards) {
+    testsupport::TempDir data;
+    std::filesystem::create_directories(data.path() / "Skeletons");
+    std::ofstream(data.path() / "Skeletons" / "guest.json") << R"({"animations": {"walk": {"duration": 1}}})";
+    Resources resources(data.path());
+    std::shared_ptr<const SkeletonData> first = SkeletonData::Load(resources, "guest");
+    ASSERT_NE(first, nullptr);
+    std::filesystem::remove(data.path() / "Skeletons" / "guest.json");
+    EXPECT_EQ(SkeletonData::Load(resources, "guest"), first);
+    EXPECT_EQ(SkeletonData::Load(Resources(data.path()), "guest"), nullptr);
+}
+
 }  // namespace
 }  // namespace platform

@@ -136,4 +136,52 @@ TEST_F(TriggerContactTest, ContactsArriveInCreationOrder) {
     EXPECT_EQ(Take(), (Lines{"cashier enter coin", "coin enter staff", "cashier enter coin", "late enter staff"}));
 }
 
+// Triggers among a crowd of colliders meet exactly the ones their outlines touch, whatever the
+// layout: each trigger's enters name every other collider that overlaps it.
+class TriggerCrowdTest : public testsupport::WorldFixture {};
+
+TEST_F(TriggerCrowdTest, TriggersMeetExactlyTheCollidersTheyTouch) {
+    std::vector<std::string> log;
+    std::vector<Collider2D*> colliders;
+    uint32_t random = 12345;
+    const auto next = [&random](float range) {
+        random = random * 1103515245u + 12345u;
+        return float((random >> 8) % 10000) / 10000.0f * range;
+    };
+    for (int i = 0; i < 300; ++i) {
+        GameObject& object = engine().CreateObject("c" + std::to_string(i));
+        object.tag = object.name();
+        object.transform().localPosition = {next(30), next(10), 0};
+        Collider2D* collider;
+        if (i % 3 == 0) {
+            auto& box = object.AddComponent<BoxCollider2D>();
+            box.size = {0.2f + next(2), 0.2f + next(2)};
+            collider = &box;
+        } else {
+            auto& circle = object.AddComponent<CircleCollider2D>();
+            circle.radius = 0.1f + next(1);
+            collider = &circle;
+        }
+        collider->isTrigger = i % 25 == 0;
+        object.AddComponent<ContactLog>(log);
+        colliders.push_back(collider);
+    }
+    Frames(2);
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        for (size_t j = i + 1; j < colliders.size(); ++j) {
+            if (!colliders[i]->isTrigger && !colliders[j]->isTrigger) continue;
+            if (!colliders[i]->WorldShape().Overlaps(colliders[j]->WorldShape())) continue;
+            const std::string a = colliders[i]->gameObject().name(), b = colliders[j]->gameObject().name();
+            expected.push_back(a + " enter " + b);
+            expected.push_back(b + " enter " + a);
+        }
+    }
+    ASSERT_FALSE(expected.empty());
+    std::vector<std::string> enters;
+    for (const std::string& line : log)
+        if (line.find(" enter ") != std::string::npos) enters.push_back(line);
+    EXPECT_EQ(enters, expected);
+}
+
 }  // namespace
