@@ -26,7 +26,9 @@ using Json = nlohmann::json;
 class PictureCheckTest : public ::testing::Test {
 protected:
     PictureCheckTest() {
-        sprites_ = {{"Textures/Scene/Drops/Coin", {0.5, 0.5}}, {"Textures/Scene/Floor", {17, 25}}};
+        sprites_ = {{"Textures/Scene/Drops/Coin", {0.5, 0.5}},
+                    {"Textures/Scene/Floor", {17, 25}},
+                    {"Textures/Scene/BarberChair/2", {1, 1}}};
         art_ = Json::parse(R"({
             "pictures": {"Textures/Scene/Drops/Coin": {"emoji": "coin"},
                          "Textures/Scene/BarberChair/*": {"layers": [{"emoji": "chair"}, {"emoji": "barber-pole"}]}},
@@ -45,9 +47,9 @@ protected:
 
     Run Check() {
         const fs::path data = folder_.path() / "data", art = folder_.path() / "art";
-        // The packaged tables and sounds, which the checker reads before the pictures.
+        // The packaged tables, sounds and skeletons, which the checker reads beside the pictures.
         fs::create_directories(data);
-        for (const char* folder : {"Datas", "Sounds"}) {
+        for (const char* folder : {"Datas", "Sounds", "Skeletons"}) {
             fs::copy(fs::path(SALON_TEST_DATA_DIR) / folder, data / folder, fs::copy_options::recursive);
         }
         fs::create_directories(data / "Textures/Scene");

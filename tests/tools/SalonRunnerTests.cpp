@@ -83,7 +83,8 @@ TEST(SalonRunner, TheSameSeedGivesTheSameRunAndAnotherSeedAnotherOne) {
 }
 
 // Ten minutes of autoplay on each scenario give exactly the recorded figures: work on the engine
-// or the frame must leave play unchanged. A deliberate change of play records new figures.
+// or the frame must leave play unchanged. A deliberate change of play records new figures; figures
+// added to the report later are not part of the record.
 class RecordedFigures : public testing::TestWithParam<const char*> {};
 
 TEST_P(RecordedFigures, TenMinutesOfAutoplayGiveTheRecordedReport) {
@@ -91,7 +92,8 @@ TEST_P(RecordedFigures, TenMinutesOfAutoplayGiveTheRecordedReport) {
         nlohmann::json::parse(std::ifstream(SALON_TEST_FIXTURES_DIR "/headless-figures.json"))[GetParam()];
     const RunResult run = Headless(std::string("--scenario ") + GetParam() + " --seconds 600 --autoplay --seed 7");
     ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.report, recorded) << "recorded: " << recorded.dump() << "\nnow:      " << run.report.dump();
+    for (const auto& [name, figure] : recorded.items())
+        EXPECT_EQ(run.report.value(name, nlohmann::json()), figure) << name << " in " << run.report.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, RecordedFigures, testing::Values("first-chair", "busy"),
