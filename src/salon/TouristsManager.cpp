@@ -75,6 +75,10 @@ bool TouristsManager::BarberLineFull() const {
 }
 
 platform::Routine TouristsManager::DefaultSpawnRoutine() {
+    // No guest arrives in the frame the salon starts: a first visit opens a window, and the main
+    // canvas registers the windows as it starts, which may come after us in that frame. From the
+    // next frame on every component of the scene has started.
+    co_await platform::NextFrame{};
     while (true) {
         if (TutorialRunning() || BarberLineFull()) {
             co_await platform::NextFrame{};

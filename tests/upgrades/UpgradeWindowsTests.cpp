@@ -5,7 +5,9 @@
 
 #include "core/BeanManager.h"
 #include "core/DataManager.h"
+#include "platform/Log.h"
 #include "platform/ui/Button.h"
+#include "support/PackagedGame.h"
 #include "salon/Service.h"
 #include "ui/SalonWindows.h"
 #include "world/DummyService.h"
@@ -51,6 +53,25 @@ TEST_F(UpgradeWindows, TappingAnUnbuiltChairOpensItsPurchaseAndBuyingBuildsTheSe
     EXPECT_EQ(Wallet::Now().silver, before.silver - DataManager::Instance().GetAdorn(400, 0)->NormalUnlockCost);
     EXPECT_TRUE(Shown().empty());
     EXPECT_NE(chair.GetServiceState(), ServiceState::Locked);
+}
+
+// A group that has never visited sends its first guest in the salon's first frames; the window
+// that introduces it must be registered by then.
+TEST(FirstVisitWindow, OpensForTheFirstGuestOfTheSalonsFirstFrames) {
+    const platform::LogCapture log;
+    GameSessionOptions options = testsupport::PackagedGame(3);
+    options.presetKeys = {{"GUIDE", 18}, {"Language", 10}};
+    GameSession game(std::move(options));
+    game.Start();
+    for (int frame = 0; frame < 600 && game.stats().Get("guestsSpawned") == 0; ++frame) game.Step();
+    ASSERT_EQ(game.stats().Get("guestsSpawned"), 1);
+    game.Step();
+    const UIManagers& windows = *UIManagers::Instance();
+    EXPECT_EQ(windows.OpenWindowNames(), std::vector<std::string>{"CustomShowPanel"});
+    const auto* row = std::any_cast<const Customer*>(&windows.GetWindow("CustomShowPanel")->Argument());
+    ASSERT_TRUE(row && *row);
+    EXPECT_EQ((*row)->Group, 100);
+    EXPECT_FALSE(log.Contains("no window is registered")) << log.Text();
 }
 
 struct OnceCase {
