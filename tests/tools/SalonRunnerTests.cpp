@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "core/Utils.h"
 #include "support/HeadlessRun.h"
@@ -18,12 +21,27 @@ int64_t Served(const nlohmann::json& report, const std::string& kind) {
     return report.contains("guestsServed") ? report["guestsServed"].value(kind, int64_t(0)) : 0;
 }
 
+// What the thrifty player's purchases cost in one currency.
+int64_t Spent(const nlohmann::json& report, const std::string& currency) {
+    int64_t spent = 0;
+    for (const auto& purchase : report.value("purchases", nlohmann::json::array()))
+        spent += purchase["price"][currency].get<int64_t>();
+    return spent;
+}
+
+int64_t Rewards(const nlohmann::json& report, const std::string& currency) {
+    return report.contains("rewardsCollected") ? report["rewardsCollected"].value(currency, int64_t(0)) : 0;
+}
+
 // The money adds up: what was earned is what the finished services dropped, less what still lies
-// on the floor, and the wallet holds exactly that on top of what it started with.
+// on the floor, and the wallet holds exactly that and the collected rewards on top of what it
+// started with, less what the purchases cost.
 void ExpectMoneyAddsUp(const nlohmann::json& report, int64_t startSilver) {
     EXPECT_EQ(Figure(report, "silverEarned") + Figure(report, "silverOnFloor"), Figure(report, "silverDropped"));
     EXPECT_EQ(Figure(report, "coinsCollected") + Figure(report, "coinsOnFloor"), Figure(report, "coinsDropped"));
-    EXPECT_EQ(Figure(report, "silver"), startSilver + Figure(report, "silverEarned"));
+    EXPECT_EQ(Figure(report, "silver"),
+              startSilver + Figure(report, "silverEarned") + Rewards(report, "silver") - Spent(report, "silver"));
+    EXPECT_EQ(Figure(report, "gold"), Rewards(report, "gold") - Spent(report, "gold"));
 }
 
 // The HUD counters read the wallet in its short form, and every collected coin flew its icon.
@@ -80,6 +98,48 @@ TEST(SalonRunner, TheSameSeedGivesTheSameRunAndAnotherSeedAnotherOne) {
     for (const char* kind : {"SPA", "Facial", "NailArt", "ZuLiao"}) EXPECT_GT(Served(first.report, kind), 0) << kind;
     EXPECT_EQ(Figure(first.report, "guestsStranded"), 0);
     ExpectMoneyAddsUp(first.report, 50000);
+}
+
+// An hour of the thrifty player from the first chair: it buys within its first turns and keeps
+// buying, each purchase one level up, and the levels at the end are those the purchases reached.
+TEST(SalonRunner, TheThriftyPlayerKeepsBuyingTheCheapestStepFromTheFirstChair) {
+    const RunResult run = Headless("--scenario first-chair --seconds 3600 --autoplay --seed 1");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const nlohmann::json& r = run.report;
+    const nlohmann::json& purchases = r["purchases"];
+    ASSERT_GE(purchases.size(), 10u) << r.dump();
+    EXPECT_LT(purchases[0]["second"].get<double>(), 120);
+    EXPECT_GT(purchases.back()["second"].get<double>(), 3000);
+    std::map<std::string, nlohmann::json> levels = {{"decoration", {{"200", 1}}}, {"hairstyle", {{"100", 1}}}};
+    double previous = 0;
+    for (const auto& purchase : purchases) {
+        SCOPED_TRACE(purchase.dump());
+        EXPECT_GE(purchase["second"].get<double>(), previous);
+        previous = purchase["second"].get<double>();
+        nlohmann::json& level = levels[purchase["list"].get<std::string>()][std::to_string(purchase["group"].get<int>())];
+        EXPECT_EQ(purchase["level"], level.is_null() ? 1 : level.get<int>() + 1);
+        level = purchase["level"];
+        EXPECT_EQ(purchase["price"]["gold"], 0) << "a thrifty player pays silver";
+    }
+    EXPECT_EQ(r["adornLevels"], levels["decoration"]);
+    EXPECT_EQ(r["hairLevels"], levels["hairstyle"]);
+    ExpectMoneyAddsUp(r, 200);
+    ExpectHudShowsTheWallet(r);
+    EXPECT_EQ(Figure(r, "guestsStranded"), 0);
+    EXPECT_EQ(r, Headless("--scenario first-chair --seconds 3600 --autoplay --seed 1").report);
+}
+
+// In the busy salon first visits open their window by themselves; the player collects each
+// reward, so coins go on being tapped up.
+TEST(SalonRunner, TheThriftyPlayerCollectsTheFirstVisitRewardsAndTheCoinsGoOn) {
+    const RunResult run = Headless("--scenario busy --seconds 300 --autoplay --seed 3");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const nlohmann::json& r = run.report;
+    const auto shown = r["windowsShown"].get<std::vector<std::string>>();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "CustomShowPanel"), shown.end()) << r.dump();
+    EXPECT_GT(Rewards(r, "silver") + Rewards(r, "gold"), 0);
+    EXPECT_LE(Figure(r, "coinsOnFloor"), 10);
+    ExpectMoneyAddsUp(r, 50000);
 }
 
 // Ten minutes of autoplay on each scenario give exactly the recorded figures: work on the engine
