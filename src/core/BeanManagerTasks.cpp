@@ -3,17 +3,13 @@
 
 #include "core/BeanBaseManager.h"
 #include "core/DataManager.h"
+#include "core/MainTaskType.h"
 #include "core/NotFoundKeyException.h"
 #include "core/Saturating.h"
 #include "core/TextList.h"
 #include "core/config/TextNumber.h"
 
 namespace Vexel {
-namespace {
-
-enum class TaskType { MIN = 0, A = 1, B = 2, C = 3, D = 4, E = 5, F = 6, G = 7 };
-
-}  // namespace
 
 DailyTaskBean& BeanBaseManager::NeedDailyTask(const std::string& id) {
     DailyTaskBean* bean = dailyTaskBeans.Find(id);

@@ -15,6 +15,8 @@
 #include "ui/Multilingual.h"
 #include "ui/OutLine.h"
 #include "ui/PraisePanel.h"
+#include "ui/OfferClock.h"
+#include "ui/PromotionMachine.h"
 #include "ui/SafeSceen.h"
 #include "ui/SettingPanel.h"
 #include "ui/SettingPanel_2.h"
@@ -45,6 +47,8 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<HpBar>("HpBar");
     registry.Register<EventPenetrate>("EventPenetrate");
     registry.Register<SafeSceen>("SafeSceen");
+    registry.Register<PromotionMachine>("PromotionMachine");
+    registry.Register<OfferClock>("OfferClock");
 }
 
 }  // namespace Vexel

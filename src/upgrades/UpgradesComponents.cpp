@@ -5,6 +5,11 @@
 #include "upgrades/AdornInfoPanel.h"
 #include "upgrades/AdornItem.h"
 #include "upgrades/AdornPanel.h"
+#include "upgrades/ADPanel.h"
+#include "upgrades/AdvertiseClickPanel.h"
+#include "upgrades/AdvertiseItem.h"
+#include "upgrades/AdvertisePanel.h"
+#include "upgrades/BufferPanel.h"
 #include "upgrades/CustomInfoPanel.h"
 #include "upgrades/CustomItem.h"
 #include "upgrades/CustomPanel.h"
@@ -27,6 +32,11 @@ void RegisterUpgradesComponents(platform::ComponentRegistry& registry) {
     registry.Register<CustomInfoPanel>("CustomInfoPanel");
     registry.Register<CustomShowPanel>("CustomShowPanel");
     registry.Register<ADDialogPanel>("ADDialogPanel");
+    registry.Register<ADPanel>("ADPanel");
+    registry.Register<BufferPanel>("BufferPanel");
+    registry.Register<AdvertisePanel>("AdvertisePanel");
+    registry.Register<AdvertiseItem>("AdvertiseItem");
+    registry.Register<AdvertiseClickPanel>("AdvertiseClickPanel");
 }
 
 }  // namespace Vexel

@@ -9,6 +9,7 @@
 #include "world/ScaledSpineEffect.h"
 #include "world/SpineEffect.h"
 #include "world/WatchArea.h"
+#include "world/XuanchuanQiQiuRen.h"
 
 namespace Vexel {
 
@@ -21,6 +22,7 @@ void RegisterWorldComponents(platform::ComponentRegistry& registry) {
     registry.Register<DummyService>("DummyService");
     registry.Register<SpineEffect>("SpineEffect");
     registry.Register<ScaledSpineEffect>("ScaledSpineEffect");
+    registry.Register<XuanchuanQiQiuRen>("XuanchuanQiQiuRen");
 }
 
 }  // namespace Vexel
