@@ -75,10 +75,10 @@ bool TouristsManager::BarberLineFull() const {
 }
 
 platform::Routine TouristsManager::DefaultSpawnRoutine() {
-    // No guest arrives in the frame the salon starts: a first visit opens a window, and the main
-    // canvas registers the windows as it starts, which may come after us in that frame. From the
-    // next frame on every component of the scene has started.
-    co_await platform::NextFrame{};
+    // The first guest arrives at the end of the salon's first frame, once every component of the
+    // scene has started: a first visit opens a window, and the main canvas registers the windows
+    // as it starts, which may come after us.
+    co_await platform::EndOfFrame{};
     while (true) {
         if (TutorialRunning() || BarberLineFull()) {
             co_await platform::NextFrame{};

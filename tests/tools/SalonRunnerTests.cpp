@@ -44,14 +44,19 @@ void ExpectMoneyAddsUp(const nlohmann::json& report, int64_t startSilver) {
     EXPECT_EQ(Figure(report, "gold"), Rewards(report, "gold") - Spent(report, "gold"));
 }
 
-// The HUD counters read the wallet in its short form, and every collected coin flew its icon.
+// The HUD counters read the wallet in its short form, and every collected coin flew its icon
+// (rewards and purchases fly theirs too).
 void ExpectHudShowsTheWallet(const nlohmann::json& report) {
     ASSERT_TRUE(report.contains("hud")) << report.dump();
     const nlohmann::json expected = {Vexel::Utils::BigNumberToString(Figure(report, "silver")),
                                      Vexel::Utils::BigNumberToString(Figure(report, "gold")),
                                      Vexel::Utils::BigNumberToString(Figure(report, "prestige"))};
     EXPECT_EQ(report["hud"], expected);
-    EXPECT_EQ(Figure(report, "iconsFlown"), Figure(report, "coinsCollected"));
+    if (report.value("purchases", nlohmann::json::array()).empty() && !report.contains("rewardsCollected")) {
+        EXPECT_EQ(Figure(report, "iconsFlown"), Figure(report, "coinsCollected"));
+    } else {
+        EXPECT_GT(Figure(report, "iconsFlown"), Figure(report, "coinsCollected"));
+    }
 }
 
 TEST(SalonRunner, TheFirstChairServesAGuestEveryTenSecondsForTenMinutesOfAutoplay) {
