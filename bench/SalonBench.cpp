@@ -14,9 +14,9 @@
 
 #include "game/GameSession.h"
 #include "platform/Log.h"
+#include "salon/ChoosehairBubble.h"
 #include "salon/GameContext.h"
 #include "salon/TouristsManager.h"
-#include "core/links/StaffLink.h"
 #include "world/CoinThrower.h"
 #include "world/DropCoin.h"
 
@@ -24,12 +24,6 @@ namespace {
 
 const std::filesystem::path Scenarios =
     std::filesystem::path(SALON_DEFAULT_DATA_DIR).parent_path() / "tests" / "scenarios";
-
-// The apprentice confirms every hairstyle bubble, so guests keep moving through the salon.
-class ApprenticeAtWork : public Vexel::StaffLink {
-public:
-    bool IsApprenticeWorking() const override { return true; }
-};
 
 void TopUpGuests(Vexel::TouristsManager& guests, size_t count) {
     while (guests.GetEnumerator().size() < count) guests.CreateGuest();
@@ -42,30 +36,42 @@ void SweepLandedCoins(Vexel::CoinThrower& thrower) {
     for (const std::string& group : groups) thrower.CollectCoinGroup(group);
 }
 
-// The busy save, started and running, with the apprentice confirming every hairstyle.
+// Every employee group of the table at level 1, in its work period.
+nlohmann::json EveryEmployeeHired() {
+    nlohmann::json staff = nlohmann::json::object();
+    for (int group : {100, 200, 300, 400, 500, 600, 700, 800, 1000})
+        staff[std::to_string(group)] = {{"EmployeeGroup", group}, {"EmployeeLevel", 1}, {"workState", 1}};
+    return staff;
+}
+
+// The busy save, started and running, with every hairstyle bubble confirmed half a second after
+// it opens (as the apprentice at work would), so guests keep moving through the salon.
 class BusySalon {
 public:
-    BusySalon() : installed_(apprentice_), game_(Options()) {
+    explicit BusySalon(bool staffHired = false) : game_(Options(staffHired)) {
         game_.Start();
         while (!Vexel::GameContext::Ctx()) game_.Step();
     }
-    void Step() { game_.Step(); }
+    void Step() {
+        if (++frame_ % 30 == 0) Vexel::ChoosehairBubble::OnAutoConfirmStart();
+        game_.Step();
+    }
     Vexel::TouristsManager& guests() { return *Vexel::TouristsManager::Instance(); }
     Vexel::CoinThrower& thrower() { return *Vexel::CoinThrower::Instance(); }
 
 private:
-    static Vexel::GameSessionOptions Options() {
+    static Vexel::GameSessionOptions Options(bool staffHired) {
         platform::Log::SetEchoToStderr(false);
         Vexel::GameSessionOptions options;
         options.seed = 1;
         options.clockStart = platform::DateTime::FromParts(2026, 1, 1, 9, 0, 0);
         options.presetKeys = nlohmann::json::parse(std::ifstream(Scenarios / "busy.json"));
+        if (staffHired) options.presetKeys["Employee"] = EveryEmployeeHired();
         return options;
     }
 
-    ApprenticeAtWork apprentice_;
-    Vexel::StaffLink::Scoped installed_;
     Vexel::GameSession game_;
+    int frame_ = 0;
 };
 
 // Argument: the guests kept in the salon.
@@ -84,6 +90,21 @@ void BusyFrame(benchmark::State& state) {
     state.counters["guests"] = double(salon.guests().GetEnumerator().size());
 }
 BENCHMARK(BusyFrame)->ArgName("guests")->Arg(60)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Argument: 0 no employee hired, 1 every employee hired and at work.
+void BusyFrameWithStaff(benchmark::State& state) {
+    BusySalon salon(state.range(0) == 1);
+    TopUpGuests(salon.guests(), 60);
+    for (int frame = 0; frame < 600; ++frame) salon.Step();
+    for (auto _ : state) {
+        state.PauseTiming();
+        TopUpGuests(salon.guests(), 60);
+        SweepLandedCoins(salon.thrower());
+        state.ResumeTiming();
+        salon.Step();
+    }
+}
+BENCHMARK(BusyFrameWithStaff)->ArgName("staff")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Argument: the coins left lying on the floor, each of a payer of its own.
 void FrameWithCoinsOnFloor(benchmark::State& state) {

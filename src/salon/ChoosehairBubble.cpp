@@ -12,9 +12,9 @@
 #include "salon/TouristsManager.h"
 #include "core/SDK.h"
 #include "core/links/FingerMarker.h"
-#include "core/links/StaffLink.h"
 #include "core/links/TutorialLink.h"
 #include "ui/GuideManager.h"
+#include "world/EmployeeManager.h"
 
 namespace Vexel {
 
@@ -43,7 +43,8 @@ void ChoosehairBubble::Init(Tourist& guest, std::shared_ptr<const platform::Spri
     StartWorkAction = std::move(start);
     followTourist = guest;
     FollowGuest();
-    if (StaffLink::Get().IsApprenticeWorking()) StartRoutine(autoConfirm());
+    if (const EmployeeManager* staff = EmployeeManager::Instance(); staff && staff->IsXiaoAiWorking())
+        StartRoutine(autoConfirm());
     bubbleRecordDic.emplace_back(*this, engine().clock().Now());
     GuideSteps();
 }

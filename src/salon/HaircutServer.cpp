@@ -18,12 +18,12 @@
 #include "salon/HaircutProgressbar.h"
 #include "salon/Tourist.h"
 #include "salon/TouristsManager.h"
-#include "core/links/HaircutStylist.h"
 #include "core/links/SpeechLink.h"
-#include "core/links/StaffLink.h"
 #include "core/links/WindowsLink.h"
 #include "core/config/TextNumber.h"
 #include "world/CoinThrower.h"
+#include "world/EmployeeHairstylist.h"
+#include "world/EmployeeManager.h"
 #include "world/WatchArea.h"
 
 namespace Vexel {
@@ -34,8 +34,8 @@ constexpr int32_t DirectorGroup = 1000;
 constexpr int32_t HaircutBoostGroup = 300;
 constexpr double BubbleFingerAge = 18.0;
 
-HaircutStylist* StylistActions(AbstractCharacter* stylist) {
-    return stylist ? stylist->gameObject().GetComponent<HaircutStylist>() : nullptr;
+EmployeeHairstylist* StylistActions(AbstractCharacter* stylist) {
+    return stylist ? stylist->gameObject().GetComponent<EmployeeHairstylist>() : nullptr;
 }
 
 // Entry `index` of a picture list, or none when the list is shorter.
@@ -81,7 +81,7 @@ AbstractCharacter* HaircutServer::StylistOf(const Service& chair) const {
 
 float HaircutServer::HaircutDuration(const Hair& row, const Tourist& guest) {
     float d = float(row.UseTime);
-    if (StaffLink::Get().IsZongjianWorking()) {
+    if (const EmployeeManager* staff = EmployeeManager::Instance(); staff && staff->IsZongjianWorking()) {
         const BeanManager& beans = *BeanManager::Instance();
         if (const Employee* director =
                 DataManager::Instance().GetEmployee(DirectorGroup, beans.GetEmployeeLv(DirectorGroup)))
@@ -164,7 +164,7 @@ std::function<void()> HaircutServer::GetServiceFunc(Tourist& guest, AbstractChar
     return [self, seated, barber, duration] {
         if (!seated) return;
         seated->PlayCutHair();
-        if (HaircutStylist* actions = StylistActions(barber.Get())) actions->PlayCutHair();
+        if (EmployeeHairstylist* actions = StylistActions(barber.Get())) actions->PlayCutHair();
         if (self) self->CreateHaircutProgressbar(*seated, duration);
     };
 }
@@ -190,7 +190,7 @@ std::function<void()> HaircutServer::GetCompleteServiceFunc(Tourist& guest, Abst
                 thrower->ThrowRareCurrency(gold, at, toRight);
         }
         if (barber) {
-            if (HaircutStylist* actions = StylistActions(barber.Get())) actions->StopWork();
+            if (EmployeeHairstylist* actions = StylistActions(barber.Get())) actions->StopWork();
             SpeechLink::Get().EmployeeDialogTrigger(barber->transform(), -1, 2);
         }
         SpeechLink::Get().BarberServiceCompleteTrigger(*seated);
@@ -279,7 +279,7 @@ void HaircutServer::HairstylistWander(Service& chair, platform::Vec2 point) {
     platform::Handle<AbstractCharacter> barber = stylist;
     stylist->SetDestination(point, [barber] {
         if (!barber || barber->engine().random().Range(0, 10) > 3) return;
-        if (HaircutStylist* actions = StylistActions(barber.Get())) actions->Dance();
+        if (EmployeeHairstylist* actions = StylistActions(barber.Get())) actions->Dance();
     });
 }
 

@@ -33,7 +33,7 @@ public:
     static constexpr float ShortestHaircut = 0.1f;
 
     std::shared_ptr<const platform::Prefab> hairstylistPrefab;
-    // The barbers, each a walking character; the barber's own animations are its HaircutStylist.
+    // The barbers, each a walking character; the barber's own animations are its EmployeeHairstylist.
     std::vector<platform::Handle<AbstractCharacter>> hairstylists;
     std::map<const Service*, platform::Handle<AbstractCharacter>> workTables;
     std::shared_ptr<const platform::Prefab> ChoosehairBubblePrefab;

@@ -16,6 +16,7 @@ class Transform;
 namespace Vexel {
 
 class Tourist;
+class TroubleGuest;
 class WatchArea;
 
 // The salon's guest population: the live ordinary guests and when new ones arrive (a guest every
@@ -55,6 +56,10 @@ public:
     // The live guests in the order they came.
     std::vector<Tourist*> GetEnumerator() const;
     void CheckTouristUnlockCondition();
+    // The thief or the bully in the salon that is exposed and not leaving. There are no special
+    // guests yet, so there is none.
+    TroubleGuest* FindThief() const { return nullptr; }
+    TroubleGuest* FindGangster() const { return nullptr; }
 
     // The customer group a guest template is for.
     static int32_t TemplateGroup(const platform::Prefab& prefab);

@@ -8,7 +8,6 @@
 #include "core/SDK.h"
 #include "core/Tools.h"
 #include "core/Utils.h"
-#include "core/links/CameraLink.h"
 #include "core/links/HudLink.h"
 #include "core/links/TutorialLink.h"
 #include "platform/GameObject.h"
@@ -29,6 +28,7 @@
 #include "upgrades/PriceDifferenceAdvert.h"
 #include "upgrades/UpgradeTexts.h"
 #include "upgrades/WindowParts.h"
+#include "world/ZoomInZoomOut.h"
 
 namespace Vexel {
 namespace {
@@ -197,7 +197,8 @@ void AdornInfoPanel::Buy() {
     GuideManager* guide = GuideManager::Instance();
     GameContext* salon = GameContext::Ctx();
     if (Service* seat = salon ? salon->GetService(std::to_string(CurrAdorn.Group)) : nullptr) {
-        if (!(guide && guide->RunWeakGuide())) CameraLink::Get().FocuseTransform(seat->transform(), nullptr);
+        ZoomInZoomOut* camera = ZoomInZoomOut::Instance();
+        if (camera && !(guide && guide->RunWeakGuide())) camera->FocuseTransform(&seat->transform(), nullptr);
     }
     HudLink::Get().FlyIcon(HudLink::Currency::Prestige, from, std::to_string(bought->prestige), 10);
     TutorialLink::Get().HideFigner();

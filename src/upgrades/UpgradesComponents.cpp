@@ -17,6 +17,8 @@
 #include "upgrades/HairInfoPanel.h"
 #include "upgrades/HairItem.h"
 #include "upgrades/HairPanel.h"
+#include "upgrades/NewFuncPanel.h"
+#include "upgrades/NewFuncPanel_2.h"
 
 namespace Vexel {
 
@@ -37,6 +39,8 @@ void RegisterUpgradesComponents(platform::ComponentRegistry& registry) {
     registry.Register<AdvertisePanel>("AdvertisePanel");
     registry.Register<AdvertiseItem>("AdvertiseItem");
     registry.Register<AdvertiseClickPanel>("AdvertiseClickPanel");
+    registry.Register<NewFuncPanel>("NewFuncPanel");
+    registry.Register<NewFuncPanel_2>("NewFuncPanel_2");
 }
 
 }  // namespace Vexel

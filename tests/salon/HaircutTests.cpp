@@ -8,30 +8,28 @@
 #include "salon/HaircutServer.h"
 #include "salon/Service.h"
 #include "salon/Tourist.h"
-#include "core/links/StaffLink.h"
 #include "support/SalonWorld.h"
+#include "support/StaffKeys.h"
 
 using namespace Vexel;
 
 namespace {
 
-class Staff : public StaffLink {
-public:
-    bool director = false;
-    bool apprentice = false;
-    bool IsZongjianWorking() const override { return director; }
-    bool IsApprenticeWorking() const override { return apprentice; }
-};
+constexpr int Apprentice = 600;
+constexpr int Director = 1000;
 
-nlohmann::json Chairs(std::initializer_list<int> groups, bool haircutBoost = false) {
+nlohmann::json Chairs(std::initializer_list<int> groups, bool haircutBoost = false, nlohmann::json staff = {}) {
     nlohmann::json adorn = nlohmann::json::object();
     for (int group : groups) adorn[std::to_string(group)] = {{"AdornGroup", group}, {"AdornLevel", 1}};
-    return {{"Adorn", adorn},
-            {"ADLevel", {{"300", {{"Level", 1}, {"Group", 300}, {"AddEarningsHair", haircutBoost}}}}}};
+    nlohmann::json keys = {{"Adorn", adorn},
+                           {"ADLevel", {{"300", {{"Level", 1}, {"Group", 300}, {"AddEarningsHair", haircutBoost}}}}}};
+    if (!staff.is_null()) keys["Employee"] = std::move(staff);
+    return keys;
 }
 
-// Hairstyle 100 at level 1 takes 10 s and costs `output`; the director (employee 1000) speeds
-// haircuts up by 25 %; the haircut boost doubles prices; guests of group 100 have the skill given.
+// Hairstyle 100 at level 1 takes 10 s and costs `output`; the director speeds haircuts up by 25 %;
+// director and apprentice, when hired, never rest; the haircut boost doubles prices; guests of
+// group 100 have the skill given.
 void Configure(testsupport::SalonWorld& world, int skillType, const std::string& skill, int64_t output = 50) {
     world.EditTable("Hair", [&](nlohmann::json& rows) {
         for (auto& row : rows)
@@ -49,7 +47,8 @@ void Configure(testsupport::SalonWorld& world, int skillType, const std::string&
     });
     world.EditTable("Employee", [](nlohmann::json& rows) {
         for (auto& row : rows)
-            if (row["Group"] == 1000) row["SkillVal1"] = 25;
+            if (row["Group"] == Director) row["SkillVal1"] = 25;
+        testsupport::AlwaysAtWork(rows, {Director, Apprentice});
     });
     world.EditTable("Advertising", [](nlohmann::json& rows) {
         for (auto& row : rows)
@@ -72,11 +71,9 @@ class HaircutQuote : public ::testing::TestWithParam<QuoteCase> {};
 
 TEST_P(HaircutQuote, DurationAndPriceFollowTheHairstyleTheDirectorTheGuestsSkillAndTheBoost) {
     const QuoteCase& c = GetParam();
-    testsupport::SalonWorld world(Chairs({200}, c.boost));
+    testsupport::SalonWorld world(
+        Chairs({200}, c.boost, c.director ? testsupport::HiredStaff({Director}) : nlohmann::json()));
     Configure(world, c.skillType, c.skill, c.output);
-    Staff staff;
-    staff.director = c.director;
-    StaffLink::Scoped installed(staff);
     world.Start();
     world.StopSpawning();
     Tourist& guest = world.NewGuest(100, {0, 0});
@@ -104,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 class HaircutFlowTest : public ::testing::Test {
 protected:
-    explicit HaircutFlowTest(std::initializer_list<int> chairs = {200}) : world_(Chairs(chairs)) {
+    explicit HaircutFlowTest(std::initializer_list<int> chairs = {200}, nlohmann::json staff = {})
+        : world_(Chairs(chairs, false, std::move(staff))) {
         Configure(world_, 1, "30,100");
-        installed_ = std::make_unique<StaffLink::Scoped>(staff_);
         world_.Start();
         world_.StopSpawning();
         counting_ = GameManager::Instance()->NotifyHandle.Subscribe(
@@ -118,18 +115,13 @@ protected:
     bool BubbleOpen() { return !ChoosehairBubble::OpenBubbles().empty(); }
 
     testsupport::SalonWorld world_;
-    Staff staff_;
-    std::unique_ptr<StaffLink::Scoped> installed_;
     platform::Subscription counting_;
     int cutHair_ = 0;
 };
 
 TEST(HaircutChair, IsTimedAndPricedForItsGuestWhenItTakesIt) {
-    testsupport::SalonWorld world(Chairs({200}, true));
+    testsupport::SalonWorld world(Chairs({200}, true, testsupport::HiredStaff({Director})));
     Configure(world, 1, "30,100");
-    Staff staff;
-    staff.director = true;
-    StaffLink::Scoped installed(staff);
     world.Start();
     Service& chair = world.Get<Service>("Barber/Chair200");
     ASSERT_TRUE(world.RunUntil([&] { return chair.GetServiceState() == ServiceState::Wait; }, 5));
@@ -158,8 +150,12 @@ TEST_F(HaircutFlowTest, TheBubbleWaitsForWhicheverOfGuestAndBarberArrivesLast) {
     EXPECT_EQ(ChoosehairBubble::OpenBubbles().size(), 1u);
 }
 
-TEST_F(HaircutFlowTest, WithTheApprenticeAtWorkANewBubbleConfirmsItselfHalfASecondLater) {
-    staff_.apprentice = true;
+class ApprenticeFlowTest : public HaircutFlowTest {
+protected:
+    ApprenticeFlowTest() : HaircutFlowTest({200}, testsupport::HiredStaff({Apprentice})) {}
+};
+
+TEST_F(ApprenticeFlowTest, WithTheApprenticeAtWorkANewBubbleConfirmsItselfHalfASecondLater) {
     ASSERT_TRUE(world_.RunUntil([&] { return BubbleOpen(); }, 30));
     const double shown = world_.engine().Time();
     ASSERT_TRUE(world_.RunUntil([&] { return Chair(200).GetServiceState() == ServiceState::Work; }, 2));
