@@ -7,6 +7,7 @@
 #include "core/Tools.h"
 #include "platform/FieldReader.h"
 #include "platform/GameObject.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "ui/UIManagers.h"
 #include "world/ZoomInZoomOut.h"
@@ -65,6 +66,8 @@ void AreaLock::Lock() {
 void AreaLock::Unlock() {
     isLocked = false;
     ShowLockedLook(false);
+    // The open area's own buildings take the presses from now on.
+    if (auto* collider = gameObject().GetComponent<platform::Collider2D>()) collider->SetEnabled(false);
     if (ZoomInZoomOut* camera = FOVController.Get()) camera->FitBoundsToOpenAreas();
 }
 

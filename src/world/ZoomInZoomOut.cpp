@@ -77,17 +77,17 @@ void ZoomInZoomOut::OnEndOfFrame() {
 
 void ZoomInZoomOut::ReadMouse(const platform::Input& input) {
     const platform::Vec2 mouse = input.mousePosition();
+    // A release ends the drag wherever it happens, over the interface too; otherwise the flag
+    // would outlive it and swallow the next tap in the salon.
+    if (input.GetMouseButtonUp(0)) IsCameraMoved = false;
     if (Tools::IsPointerOverUI()) {
         lastSingleTouchPosition = mouse;
         return;
     }
     if (input.GetMouseButtonDown(0)) lastSingleTouchPosition = mouse;
-    if (input.GetMouseButton(0)) {
-        if (mouse != lastSingleTouchPosition && Pan(mouse)) IsCameraMoved = true;
-    } else if (input.GetMouseButtonUp(0)) {
-        IsCameraMoved = false;
-    }
-    if (input.mouseScrollDelta() != 0) Zoom(VirtualCamera->orthographicSize() + scaleFactor * input.mouseScrollDelta() * -20);
+    if (input.GetMouseButton(0) && mouse != lastSingleTouchPosition && Pan(mouse)) IsCameraMoved = true;
+    if (const float scroll = input.mouseScrollDelta(); scroll != 0)
+        Zoom(VirtualCamera->orthographicSize() + scaleFactor * scroll * -20);
 }
 
 void ZoomInZoomOut::ReadTouches(const platform::Input& input) {

@@ -9,6 +9,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraConfiner.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/input/InputDriver.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -149,6 +150,9 @@ TEST_F(AreaLockTest, ATapOnTheLockThroughAnOpenWindowDoesNothing) {
 
 TEST_F(AreaLockTest, AnOpenAreasLockTakesNoTaps) {
     Start({{"TherapeuticCentre", "True"}, {"PerfumeResearchCentre", "True"}});
+    EXPECT_FALSE(backYard().gameObject().GetComponent<platform::Collider2D>()->enabled())
+        << "presses reach the area's buildings";
+    EXPECT_FALSE(perfumeCentre().gameObject().GetComponent<platform::Collider2D>()->enabled());
     backYard().OnColliderRelease();
     perfumeCentre().OnColliderRelease();
     world_->Run(0.5);

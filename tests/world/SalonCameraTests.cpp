@@ -11,6 +11,8 @@
 #include "platform/physics/ColliderTaps.h"
 #include "salon/Service.h"
 #include "support/SalonWorld.h"
+#include "ui/UIManagers.h"
+#include "ui/Windows.h"
 #include "world/DummyService.h"
 #include "world/ZoomInZoomOut.h"
 
@@ -55,6 +57,21 @@ TEST_F(SalonCameraTest, TheReleaseThatEndsADragOnAPlaceholderTapsNothingButATapT
     EXPECT_FALSE(log.Contains("Clicked service:400"));
     EXPECT_FALSE(ZoomInZoomOut::IsCameraMoved);
 
+    driver_->Tap(Placeholder());
+    EXPECT_TRUE(log.Contains("Clicked service:400"));
+}
+
+TEST_F(SalonCameraTest, ADragReleasedOverAWindowDoesNotSwallowTheNextTap) {
+    const Vec2 at = Placeholder();
+    platform::LogCapture log;
+    driver_->Press(at);
+    driver_->MoveTo(at + Vec2{120, 0});
+    UIManagers::Instance()->ShowWindow("", "SettingPanel");
+    world_.Run(0.5);
+    driver_->Release(at + Vec2{120, 0});  // on the window's shield
+    EXPECT_FALSE(ZoomInZoomOut::IsCameraMoved);
+    world_.Get<Windows>("Canvas/SettingPanel").HideWindow("SettingPanel");
+    world_.Run(0.5);
     driver_->Tap(Placeholder());
     EXPECT_TRUE(log.Contains("Clicked service:400"));
 }
