@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/GuideManager.h"
 #include "ui/Multilingual.h"
 #include "upgrades/PlayerStanding.h"
 #include "upgrades/PurchaseCheck.h"
@@ -46,7 +47,7 @@ void AreaUnlockWindow::UpdateUI() {
     WindowParts::SetActive(confirmDisable, !check.canBuy);
     WindowParts::SetActive(unlockNeed, !check.canBuy);
     if (confirm) confirm->interactable = check.canBuy;
-    TutorialLink::Get().HideFigner();
+    if (GuideManager* guide = GuideManager::Instance()) guide->HideFigner();
     if (confirmImg) confirmImg->SetNativeSize();
 }
 
