@@ -20,12 +20,9 @@ GameStartup::~GameStartup() {
 void GameStartup::AttachComponents(platform::GameObject& startObject) {
     GameManager::SetDataCenter(&startObject.AddComponent<DataExchangeCenter>());
     ToastLink::Install(&toast_);
-<<<<<<< HEAD
     // A test may have put a recording window link in place already.
     if (!WindowsLink::IsInstalled()) WindowsLink::Install(&windows_);
-=======
     startObject_ = startObject;
->>>>>>> main
 }
 
 void GameStartup::BuildManagers(platform::PreferenceStore& store, SaveCopy& keptSave) {

@@ -2,11 +2,8 @@
 #include <memory>
 
 #include "core/StartupSteps.h"
-<<<<<<< HEAD
-#include "ui/ManagedWindows.h"
-=======
 #include "platform/Handle.h"
->>>>>>> main
+#include "ui/ManagedWindows.h"
 #include "ui/TipsToast.h"
 
 namespace Vexel {
@@ -16,13 +13,9 @@ class GuideManager;
 class UIManagers;
 
 // The subsystems' part of the start-up order: the reaction table on the start-up object, the
-<<<<<<< HEAD
-// toasts core may show and the windows the salon opens, then the window manager, the achievement book and the tutorial after the
-// task manager; each frame goes on to the window manager.
-=======
-// toasts core may show, then the window manager, the achievement book, the tutorial and the badge
-// rules after the task manager; each frame goes on to the window manager.
->>>>>>> main
+// toasts core may show and the windows the salon opens, then the window manager, the achievement
+// book, the tutorial and the badge rules after the task manager; each frame goes on to the window
+// manager.
 class GameStartup : public StartupSteps {
 public:
     GameStartup();
@@ -34,11 +27,8 @@ public:
 
 private:
     TipsToast toast_;
-<<<<<<< HEAD
     ManagedWindows windows_;
-=======
     platform::Handle<platform::GameObject> startObject_;
->>>>>>> main
     std::unique_ptr<UIManagers> windowManager_;
     std::unique_ptr<AchieveManager> achieveManager_;
     std::unique_ptr<GuideManager> guideManager_;

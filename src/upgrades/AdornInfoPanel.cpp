@@ -201,7 +201,7 @@ void AdornInfoPanel::Buy() {
         if (camera && !(guide && guide->RunWeakGuide())) camera->FocuseTransform(&seat->transform(), nullptr);
     }
     HudLink::Get().FlyIcon(HudLink::Currency::Prestige, from, std::to_string(bought->prestige), 10);
-    TutorialLink::Get().HideFigner();
+    if (guide) guide->HideFigner();
     if (AtTutorialStep(3)) {
         guide->SetGuideStep(4);
         if (TouristsManager* tourists = TouristsManager::Instance()) tourists->TutorialCreateGuest();

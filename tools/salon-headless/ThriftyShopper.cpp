@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/BeanManager.h"
+#include "core/links/HudLink.h"
 #include "game/script/TapProbe.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -81,7 +82,7 @@ platform::GameObject* ObjectOf(platform::Button* button) { return button ? &butt
 // One list and the purchase window its cells open.
 struct ThriftyShopper::Errand {
     const char* kind;
-    const char* icon;        // the HUD icon that opens the list
+    const char* icon;        // the HUD icon that opens the list, under the menu panel
     const char* list;
     const char* scrollView;  // under the list
     const char* purchase;
@@ -93,9 +94,9 @@ struct ThriftyShopper::Errand {
 namespace {
 
 const ThriftyShopper::Errand Errands[] = {
-    {"decoration", "AdornIcon", "AdornPanel", "AdornItemsView", "AdornInfoPanel", "Button/Enable", CheapestDecoration,
+    {"decoration", "BottomMenu/AdornIcon", "AdornPanel", "AdornItemsView", "AdornInfoPanel", "Button/Enable", CheapestDecoration,
      AdornLevel},
-    {"hairstyle", "HairIcon", "HairPanel", "HairItemsView", "HairInfoPanel", "Button/Enable", CheapestHairstyle,
+    {"hairstyle", "BottomMenu/HairIcon", "HairPanel", "HairItemsView", "HairInfoPanel", "Button/Enable", CheapestHairstyle,
      HairLevel},
 };
 
@@ -145,9 +146,11 @@ void ThriftyShopper::Step(platform::Engine& engine) {
     switch (turn_->stage) {
         case Stage::Clear:
         case Stage::Open:
-            // The way the HUD icon opens it: by name, with the icon as the calling window.
-            windows->ShowWindow(errand.icon, errand.list);
-            turn_->stage = Stage::Pick;
+            if (Tap(engine, Vexel::HudLink::Get().FindMenuImage(errand.icon))) {
+                turn_->stage = Stage::Pick;
+            } else {
+                NextErrand();
+            }
             return;
         case Stage::Pick:
             if (front && NameOf(*front) == errand.list) {
@@ -231,7 +234,10 @@ void ThriftyShopper::Dismiss(platform::Engine& engine, Vexel::Windows& window) {
     for (const CollectButton& collect : CollectButtons) {
         if (NameOf(window) != collect.window) continue;
         platform::GameObject* button = Child(window, collect.button);
-        if (button && button->activeInHierarchy() && Tap(engine, button)) return;
+        if (!button || !button->activeInHierarchy()) break;
+        if (Tap(engine, button)) return;
+        // Something passes over the button (a comment scrolling by): wait for it a few steps.
+        if (++turn_->collectWaits <= CollectWaits) return;
     }
     if (Tap(engine, ObjectOf(window.CloseButton()))) return;
     if (platform::Input* input = engine.Module<platform::Input>()) input->InjectKey(platform::Key::Escape);

@@ -19,8 +19,8 @@ class Windows;
 }
 
 // The upgrade loop of a thrifty player. Every 30 s of game time it first closes whatever window
-// is open (collecting a reward where the window offers one), then opens the decoration list,
-// taps the cheapest cell it can buy now (claims met, price covered) and buys it; then the same
+// is open (collecting a reward where the window offers one), then opens the decoration list by
+// its HUD icon, taps the cheapest cell it can buy now (claims met, price covered) and buys it; then the same
 // with the hairstyle list. Everything goes through the real buttons with a finger, one step every
 // half second; a button that a tap would not reach (covered, scrolled away) is not pressed.
 class ThriftyShopper {
@@ -31,6 +31,7 @@ public:
     // keep the player busy for ever.
     static constexpr int StepsPerTurn = 40;
     static constexpr int ScrollsPerList = 8;
+    static constexpr int CollectWaits = 6;
 
     // The cell chosen in a list and the step it buys.
     struct Offer {
@@ -54,6 +55,7 @@ private:
         size_t errand = 0;
         int steps = 0;
         int scrolls = 0;
+        int collectWaits = 0;
         std::optional<Offer> offer;
     };
 
