@@ -93,9 +93,11 @@ TEST(SalonRunner, WithoutThePlayerGuestsWaitUnderTheirBubbleAndNothingIsEarned) 
 }
 
 TEST(SalonRunner, TheSameSeedGivesTheSameRunAndAnotherSeedAnotherOne) {
-    const RunResult first = Headless("--scenario busy --seconds 60 --autoplay --seed 7");
-    const RunResult again = Headless("--scenario busy --seconds 60 --autoplay --seed 7");
-    const RunResult other = Headless("--scenario busy --seconds 60 --autoplay --seed 8");
+    // Long enough for the first-visit windows of the opening, which the player closes only on its
+    // 30 s rounds, to leave every kind of station time to serve.
+    const RunResult first = Headless("--scenario busy --seconds 120 --autoplay --seed 7");
+    const RunResult again = Headless("--scenario busy --seconds 120 --autoplay --seed 7");
+    const RunResult other = Headless("--scenario busy --seconds 120 --autoplay --seed 8");
     ASSERT_EQ(first.exitCode, 0);
     EXPECT_EQ(first.report, again.report);
     EXPECT_NE(first.report, other.report);

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "nothing that takes a tap there",
                       2},
         FailingScript{"TheShieldTakesTheTap", "wait 12\nopen-window SettingPanel\nwait 0.5\ntap ChoosehairBubble\n",
-                      "4: tap ChoosehairBubble: expected a tap at (157, 1673) to reach "
+                      "4: tap ChoosehairBubble: expected a tap at (157, 1674) to reach "
                       "\"Canvas/SceneUIPanel/ChoosehairBubble\", found \"Canvas/ShieldPanel\" (interface) taking it",
                       4},
         FailingScript{"TheWindowIsNotOpen", "expect-window SettingPanel\n",
