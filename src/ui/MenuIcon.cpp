@@ -1,7 +1,5 @@
 #include "ui/MenuIcon.h"
 
-#include <map>
-
 #include "core/BeanManager.h"
 #include "core/DataManager.h"
 #include "core/SDK.h"
@@ -19,12 +17,6 @@
 namespace Vexel {
 namespace {
 
-// Icons by object name; the first icon of a name keeps it.
-std::map<std::string, MenuIcon*, std::less<>>& Icons() {
-    static std::map<std::string, MenuIcon*, std::less<>> icons;
-    return icons;
-}
-
 // The staff wait for this hairstyle.
 constexpr int32_t StaffHair = 900;
 
@@ -39,13 +31,7 @@ BeanManager& Beans() { return *BeanManager::Instance(); }
 
 }  // namespace
 
-MenuIcon* MenuIcon::Find(std::string_view name) {
-    const auto found = Icons().find(name);
-    return found == Icons().end() ? nullptr : found->second;
-}
-
 void MenuIcon::OnCreate() {
-    Icons().try_emplace(gameObject().name(), this);
     lockImage = Utils::Find<platform::Image>(&transform(), "Lock");
     redDotNode = Utils::Find<RedDotNode>(&transform(), "RedDotNode");
     MainTaskSign = Utils::Find<platform::GameObject>(&transform(), "MainTaskSign");
@@ -62,12 +48,6 @@ void MenuIcon::ShowStaffLock() {
     const bool locked = Beans().GetHairLv(StaffHair) < 1;
     if (lockImage) lockImage->gameObject().SetActive(locked);
     if (redDotNode) redDotNode->gameObject().SetActive(!locked);
-}
-
-void MenuIcon::OnDestroy() {
-    click_.Reset();
-    const auto found = Icons().find(gameObject().name());
-    if (found != Icons().end() && found->second == this) Icons().erase(found);
 }
 
 void MenuIcon::ButtonClick() {

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <string_view>
 
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -23,13 +22,9 @@ class RedDotNode;
 // offer clock). The children it may carry are found by name when it is created.
 class MenuIcon : public platform::Component {
 public:
-    // The icon registered under an object name, or none.
-    static MenuIcon* Find(std::string_view name);
-
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
-    void OnDestroy() override;
 
     // The press feedback, then the action of the icon's name.
     void ButtonClick();

@@ -39,8 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptsOfTheRepository,
                                            ScriptRun{"settings-language-sound.txt", "first-chair", 41},
                                            ScriptRun{"shield-takes-the-taps.txt", "first-chair", 12},
                                            ScriptRun{"settings-pictures.txt", "first-chair", 8},
+                                           ScriptRun{"busy-tips.txt", "busy", 13},
                                            ScriptRun{"back-yard-unlock.txt", "back-yard", 19},
-                                           ScriptRun{"salon-zoom-pictures.txt", "busy", 8}),
+                                           ScriptRun{"salon-zoom-pictures.txt", "busy", 8},
+                                           ScriptRun{"hud-menus.txt", "first-chair", 21}),
                          [](const auto& info) {
                              std::string name = info.param.script.substr(0, info.param.script.find('.'));
                              std::erase(name, '-');

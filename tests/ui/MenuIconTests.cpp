@@ -14,6 +14,8 @@
 #include "ui/MenuPanel.h"
 #include "platform/ui/Text.h"
 #include "SalonWindows.h"
+#include "platform/ui/Button.h"
+#include "support/SalonWorld.h"
 
 using namespace Vexel;
 
@@ -135,6 +137,23 @@ TEST_F(MenuIcons, ABadgeOfTheSettingsRaisedInAnEarlierRunShowsAtStart) {
 TEST_F(MenuIcons, TheDebugButtonShowsOnlyInDebugMode) {
     ASSERT_FALSE(GameManager::Instance()->IsDebug);
     EXPECT_FALSE(Find("MenuPanel/Debug").activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DebugButton, InDebugModeItOpensTheDebugWindow) {
+    testsupport::SalonWorld world;
+    world.EditFile("Scenes/Start.json", [](nlohmann::json& scene) {
+        scene["objects"][0]["components"][0]["IsDebug"] = true;
+    });
+    world.Start();
+    platform::GameObject& button = *world.engine().FindPath("Canvas/MenuPanel/Debug");
+    ASSERT_TRUE(button.activeSelf());
+    button.GetComponent<platform::Button>()->Click();
+    world.Run(0.3);
+    EXPECT_EQ(UIManagers::Instance()->OpenWindowNames(), std::vector<std::string>{"DebugPanel"});
 }
 
 }  // namespace
