@@ -14,11 +14,14 @@ GameStartup::GameStartup() = default;
 
 GameStartup::~GameStartup() {
     if (&ToastLink::Get() == &toast_) ToastLink::Install(nullptr);
+    if (&WindowsLink::Get() == &windows_) WindowsLink::Install(nullptr);
 }
 
 void GameStartup::AttachComponents(platform::GameObject& startObject) {
     GameManager::SetDataCenter(&startObject.AddComponent<DataExchangeCenter>());
     ToastLink::Install(&toast_);
+    // A test may have put a recording window link in place already.
+    if (!WindowsLink::IsInstalled()) WindowsLink::Install(&windows_);
     startObject_ = startObject;
 }
 

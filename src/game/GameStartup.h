@@ -3,6 +3,7 @@
 
 #include "core/StartupSteps.h"
 #include "platform/Handle.h"
+#include "ui/ManagedWindows.h"
 #include "ui/TipsToast.h"
 
 namespace Vexel {
@@ -12,8 +13,9 @@ class GuideManager;
 class UIManagers;
 
 // The subsystems' part of the start-up order: the reaction table on the start-up object, the
-// toasts core may show, then the window manager, the achievement book, the tutorial and the badge
-// rules after the task manager; each frame goes on to the window manager.
+// toasts core may show and the windows the salon opens, then the window manager, the achievement
+// book, the tutorial and the badge rules after the task manager; each frame goes on to the window
+// manager.
 class GameStartup : public StartupSteps {
 public:
     GameStartup();
@@ -25,6 +27,7 @@ public:
 
 private:
     TipsToast toast_;
+    ManagedWindows windows_;
     platform::Handle<platform::GameObject> startObject_;
     std::unique_ptr<UIManagers> windowManager_;
     std::unique_ptr<AchieveManager> achieveManager_;

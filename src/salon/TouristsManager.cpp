@@ -75,6 +75,10 @@ bool TouristsManager::BarberLineFull() const {
 }
 
 platform::Routine TouristsManager::DefaultSpawnRoutine() {
+    // The first guest arrives at the end of the salon's first frame, once every component of the
+    // scene has started: a first visit opens a window, and the main canvas registers the windows
+    // as it starts, which may come after us.
+    co_await platform::EndOfFrame{};
     while (true) {
         if (TutorialRunning() || BarberLineFull()) {
             co_await platform::NextFrame{};

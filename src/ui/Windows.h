@@ -51,6 +51,9 @@ public:
     // Which shown window is in front: the one shown last has the highest number.
     uint64_t ShowOrder() const { return showOrder_; }
 
+    // The close button its template names, the player's way out; none when it has none.
+    platform::Button* CloseButton() { return HideButton(); }
+
     // The argument of the latest open, kept after the window closes.
     const std::any& Argument() const { return Object; }
 

@@ -1,9 +1,17 @@
 #include "upgrades/FirstVisitReward.h"
 
+#include <string>
+
 #include "core/BeanManager.h"
 #include "core/SDK.h"
+#include "platform/RunStats.h"
 
 namespace Vexel {
+namespace {
+
+constexpr const char* CurrencyNames[] = {"silver", "gold", "prestige"};
+
+}  // namespace
 
 bool FirstVisitReward::Payable(const Customer& row) { return row.reward >= 1 && row.type >= 0 && row.type <= 2; }
 
@@ -20,6 +28,10 @@ std::optional<int64_t> FirstVisitReward::Collect(const Customer& row, BeanManage
     });
     if (!paid) return std::nullopt;
     if (row.type == 0) SDK::gt_get_coins("silver", "解锁顾客", row.reward);
+    // Runs report it, so their money adds up beside what the coins brought in.
+    if (platform::Engine::HasCurrent())
+        platform::RunStats::Count(platform::Engine::Current(), std::string("rewardsCollected.") + CurrencyNames[row.type],
+                                  row.reward);
     return row.reward;
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/DataManager.h"
 #include "core/Res.h"
 #include "core/SDK.h"
 #include "core/Utils.h"
@@ -13,6 +14,20 @@
 
 namespace Vexel {
 
+void WindowParts::ShowText(Multilingual& widget, const std::string& text) {
+    if (DataManager::Instance().GetLanguageTxt(text) != text) {
+        widget.SetKey(text);
+        return;
+    }
+    widget.SetKey("");
+    widget.Language(text);
+}
+
+void WindowParts::ShowInfo(ImageText& line, const std::string& text, std::shared_ptr<const platform::Sprite> icon) {
+    line.SetInfo(text, std::move(icon), true);
+    if (line.Text) ShowText(*line.Text, text);
+}
+
 void WindowParts::SetTextColour(Multilingual& text, platform::Color colour) {
     if (auto* graphic = text.gameObject().GetComponent<platform::Text>()) graphic->SetColor(colour);
 }
@@ -20,11 +35,11 @@ void WindowParts::SetTextColour(Multilingual& text, platform::Color colour) {
 void WindowParts::ShowPrice(ImageText& label, const PriceTag& price) {
     if (price.gold > 0) {
         const std::string silver = price.silver > 0 ? " + " + Utils::BigNumberToString(price.silver) : std::string();
-        label.SetInfo(Utils::BigNumberToString(price.gold) + silver, UpgradeTexts::CurrencySprite("Gold"), true);
+        ShowInfo(label, Utils::BigNumberToString(price.gold) + silver, UpgradeTexts::CurrencySprite("Gold"));
     } else if (price.silver > 0) {
-        label.SetInfo(Utils::BigNumberToString(price.silver), UpgradeTexts::CurrencySprite("Silver"), true);
+        ShowInfo(label, Utils::BigNumberToString(price.silver), UpgradeTexts::CurrencySprite("Silver"));
     } else {
-        label.SetInfo("", nullptr, true);
+        ShowInfo(label, "", nullptr);
     }
 }
 
@@ -52,6 +67,11 @@ std::optional<int32_t> WindowParts::ChangedGroup(const std::string& value) {
     } catch (const std::logic_error&) {
         return std::nullopt;
     }
+}
+
+std::shared_ptr<const platform::Sprite> WindowParts::CustomerPicture(const std::string& name) {
+    const Res* res = Res::Instance();
+    return res ? res->GetSpriteByName(name, Res::RESTYPE::Custom) : nullptr;
 }
 
 bool WindowParts::AdvertReady() {

@@ -37,6 +37,11 @@ public:
         SetActive(ObjectOf(part), active);
     }
 
+    // Shows a text key resolved, or a text already made (a name with its level, an amount) as it
+    // is, so that a later language change never turns it back into a stale key.
+    static void ShowText(Multilingual& widget, const std::string& text);
+    // The same for the text of an icon-and-text line, with its icon (none hides it) at its own size.
+    static void ShowInfo(ImageText& line, const std::string& text, std::shared_ptr<const platform::Sprite> icon);
     // The colour of the text a text widget shows.
     static void SetTextColour(Multilingual& text, platform::Color colour);
     // A price with its currency icon: gold and silver both when the row asks both, nothing for
@@ -52,6 +57,8 @@ public:
     static std::shared_ptr<const platform::Sprite> HairPicture(int32_t group, bool researched);
     // The group of a level-change event's "group,level" text; none when it does not read.
     static std::optional<int32_t> ChangedGroup(const std::string& value);
+    // A customer group's picture by name among the customer pictures; none when missing.
+    static std::shared_ptr<const platform::Sprite> CustomerPicture(const std::string& name);
     // Whether a rewarded advert can be shown now.
     static bool AdvertReady();
 };

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(SpawnerTest, AGuestArrivesEveryTenSecondsWhileTheBarberLineHasRoom) {
     world_.Start();
-    ASSERT_EQ(Present(), 1u);  // the first one comes with the salon's first frame
+    ASSERT_EQ(Present(), 1u);  // the first one comes at the end of the salon's first frame
     world_.Run(9.9);
     EXPECT_EQ(Present(), 1u);
     world_.Run(0.2);

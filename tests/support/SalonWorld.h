@@ -23,13 +23,18 @@ namespace testsupport {
 // The game started into the salon scene from a save: the packaged content copied to a
 // temporary folder (a test may change tables and scenes before Start), a seeded random source,
 // a wall clock that follows game time, and the saved keys written before start-up. The tutorial
-// counts as finished unless the keys say otherwise.
+// counts as finished, its guests' group seen, unless the keys say otherwise.
 class SalonWorld {
 public:
     explicit SalonWorld(nlohmann::json keys = nlohmann::json::object(), uint64_t seed = 1)
         : keys_(std::move(keys)), seed_(seed) {
         std::filesystem::copy(SALON_TEST_DATA_DIR, data_.path(), std::filesystem::copy_options::recursive);
         if (!keys_.contains("GUIDE")) keys_["GUIDE"] = 18;
+        // A finished tutorial has seen its guests' group, whose first visit then opened nothing.
+        if (keys_["GUIDE"] == 18 && !keys_.contains("Customer")) {
+            keys_["Customer"] = {
+                {"100", {{"Group", 100}, {"attended", true}, {"Unlocked", true}, {"GUIDEFirst", true}}}};
+        }
     }
 
     // Changes the rows of a packaged table before the start.

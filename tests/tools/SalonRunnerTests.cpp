@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "core/Utils.h"
 #include "support/HeadlessRun.h"
@@ -18,22 +21,42 @@ int64_t Served(const nlohmann::json& report, const std::string& kind) {
     return report.contains("guestsServed") ? report["guestsServed"].value(kind, int64_t(0)) : 0;
 }
 
+// What the thrifty player's purchases cost in one currency.
+int64_t Spent(const nlohmann::json& report, const std::string& currency) {
+    int64_t spent = 0;
+    for (const auto& purchase : report.value("purchases", nlohmann::json::array()))
+        spent += purchase["price"][currency].get<int64_t>();
+    return spent;
+}
+
+int64_t Rewards(const nlohmann::json& report, const std::string& currency) {
+    return report.contains("rewardsCollected") ? report["rewardsCollected"].value(currency, int64_t(0)) : 0;
+}
+
 // The money adds up: what was earned is what the finished services dropped, less what still lies
-// on the floor, and the wallet holds exactly that on top of what it started with.
+// on the floor, and the wallet holds exactly that and the collected rewards on top of what it
+// started with, less what the purchases cost.
 void ExpectMoneyAddsUp(const nlohmann::json& report, int64_t startSilver) {
     EXPECT_EQ(Figure(report, "silverEarned") + Figure(report, "silverOnFloor"), Figure(report, "silverDropped"));
     EXPECT_EQ(Figure(report, "coinsCollected") + Figure(report, "coinsOnFloor"), Figure(report, "coinsDropped"));
-    EXPECT_EQ(Figure(report, "silver"), startSilver + Figure(report, "silverEarned"));
+    EXPECT_EQ(Figure(report, "silver"),
+              startSilver + Figure(report, "silverEarned") + Rewards(report, "silver") - Spent(report, "silver"));
+    EXPECT_EQ(Figure(report, "gold"), Rewards(report, "gold") - Spent(report, "gold"));
 }
 
-// The HUD counters read the wallet in its short form, and every collected coin flew its icon.
+// The HUD counters read the wallet in its short form, and every collected coin flew its icon
+// (rewards and purchases fly theirs too).
 void ExpectHudShowsTheWallet(const nlohmann::json& report) {
     ASSERT_TRUE(report.contains("hud")) << report.dump();
     const nlohmann::json expected = {Vexel::Utils::BigNumberToString(Figure(report, "silver")),
                                      Vexel::Utils::BigNumberToString(Figure(report, "gold")),
                                      Vexel::Utils::BigNumberToString(Figure(report, "prestige"))};
     EXPECT_EQ(report["hud"], expected);
-    EXPECT_EQ(Figure(report, "iconsFlown"), Figure(report, "coinsCollected"));
+    if (report.value("purchases", nlohmann::json::array()).empty() && !report.contains("rewardsCollected")) {
+        EXPECT_EQ(Figure(report, "iconsFlown"), Figure(report, "coinsCollected"));
+    } else {
+        EXPECT_GT(Figure(report, "iconsFlown"), Figure(report, "coinsCollected"));
+    }
 }
 
 TEST(SalonRunner, TheFirstChairServesAGuestEveryTenSecondsForTenMinutesOfAutoplay) {
@@ -70,9 +93,11 @@ TEST(SalonRunner, WithoutThePlayerGuestsWaitUnderTheirBubbleAndNothingIsEarned) 
 }
 
 TEST(SalonRunner, TheSameSeedGivesTheSameRunAndAnotherSeedAnotherOne) {
-    const RunResult first = Headless("--scenario busy --seconds 60 --autoplay --seed 7");
-    const RunResult again = Headless("--scenario busy --seconds 60 --autoplay --seed 7");
-    const RunResult other = Headless("--scenario busy --seconds 60 --autoplay --seed 8");
+    // Long enough for the first-visit windows of the opening, which the player closes only on its
+    // 30 s rounds, to leave every kind of station time to serve.
+    const RunResult first = Headless("--scenario busy --seconds 120 --autoplay --seed 7");
+    const RunResult again = Headless("--scenario busy --seconds 120 --autoplay --seed 7");
+    const RunResult other = Headless("--scenario busy --seconds 120 --autoplay --seed 8");
     ASSERT_EQ(first.exitCode, 0);
     EXPECT_EQ(first.report, again.report);
     EXPECT_NE(first.report, other.report);
@@ -80,6 +105,48 @@ TEST(SalonRunner, TheSameSeedGivesTheSameRunAndAnotherSeedAnotherOne) {
     for (const char* kind : {"SPA", "Facial", "NailArt", "ZuLiao"}) EXPECT_GT(Served(first.report, kind), 0) << kind;
     EXPECT_EQ(Figure(first.report, "guestsStranded"), 0);
     ExpectMoneyAddsUp(first.report, 50000);
+}
+
+// An hour of the thrifty player from the first chair: it buys within its first turns and keeps
+// buying, each purchase one level up, and the levels at the end are those the purchases reached.
+TEST(SalonRunner, TheThriftyPlayerKeepsBuyingTheCheapestStepFromTheFirstChair) {
+    const RunResult run = Headless("--scenario first-chair --seconds 3600 --autoplay --seed 1");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const nlohmann::json& r = run.report;
+    const nlohmann::json& purchases = r["purchases"];
+    ASSERT_GE(purchases.size(), 10u) << r.dump();
+    EXPECT_LT(purchases[0]["second"].get<double>(), 120);
+    EXPECT_GT(purchases.back()["second"].get<double>(), 3000);
+    std::map<std::string, nlohmann::json> levels = {{"decoration", {{"200", 1}}}, {"hairstyle", {{"100", 1}}}};
+    double previous = 0;
+    for (const auto& purchase : purchases) {
+        SCOPED_TRACE(purchase.dump());
+        EXPECT_GE(purchase["second"].get<double>(), previous);
+        previous = purchase["second"].get<double>();
+        nlohmann::json& level = levels[purchase["list"].get<std::string>()][std::to_string(purchase["group"].get<int>())];
+        EXPECT_EQ(purchase["level"], level.is_null() ? 1 : level.get<int>() + 1);
+        level = purchase["level"];
+        EXPECT_EQ(purchase["price"]["gold"], 0) << "a thrifty player pays silver";
+    }
+    EXPECT_EQ(r["adornLevels"], levels["decoration"]);
+    EXPECT_EQ(r["hairLevels"], levels["hairstyle"]);
+    ExpectMoneyAddsUp(r, 200);
+    ExpectHudShowsTheWallet(r);
+    EXPECT_EQ(Figure(r, "guestsStranded"), 0);
+    EXPECT_EQ(r, Headless("--scenario first-chair --seconds 3600 --autoplay --seed 1").report);
+}
+
+// In the busy salon first visits open their window by themselves; the player collects each
+// reward, so coins go on being tapped up.
+TEST(SalonRunner, TheThriftyPlayerCollectsTheFirstVisitRewardsAndTheCoinsGoOn) {
+    const RunResult run = Headless("--scenario busy --seconds 300 --autoplay --seed 3");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const nlohmann::json& r = run.report;
+    const auto shown = r["windowsShown"].get<std::vector<std::string>>();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "CustomShowPanel"), shown.end()) << r.dump();
+    EXPECT_GT(Rewards(r, "silver") + Rewards(r, "gold"), 0);
+    EXPECT_LE(Figure(r, "coinsOnFloor"), 10);
+    ExpectMoneyAddsUp(r, 50000);
 }
 
 // Ten minutes of autoplay on each scenario give exactly the recorded figures: work on the engine

@@ -23,7 +23,12 @@ namespace {
 
 class MenuIcons : public testsupport::SalonWindows {
 protected:
-    MenuIcons() : SalonWindows({{"GUIDE", 18}, {"SettingRedDotShow", "True"}}) {}
+    MenuIcons() : SalonWindows(Keys()) {}
+    static nlohmann::json Keys() {
+        nlohmann::json keys = TutorialDone();
+        keys["SettingRedDotShow"] = "True";
+        return keys;
+    }
 
     BeanManager& beans() { return *BeanManager::Instance(); }
     void CloseAll() {

@@ -22,8 +22,8 @@ namespace testsupport {
 // canvas registered. Taps go through the real input path.
 class SalonWindows : public ::testing::Test {
 protected:
-    // The tutorial counts as done unless the saved keys say otherwise.
-    explicit SalonWindows(nlohmann::json keys = {{"GUIDE", 18}}) {
+    // The tutorial counts as done, its guests' group seen, unless the saved keys say otherwise.
+    explicit SalonWindows(nlohmann::json keys = TutorialDone()) {
         Vexel::GameSessionOptions options = PackagedGame(3);
         options.clockStart = platform::DateTime::FromParts(2026, 1, 1, 9, 0, 0);
         keys["Language"] = 10;
@@ -35,6 +35,12 @@ protected:
         }
         game_->Step();
         driver_ = std::make_unique<platform::InputDriver>(engine());
+    }
+
+    // The save the tutorial leaves: its guests were of group 100, whose first visit opened nothing.
+    static nlohmann::json TutorialDone() {
+        return {{"GUIDE", 18},
+                {"Customer", {{"100", {{"Group", 100}, {"attended", true}, {"Unlocked", true}, {"GUIDEFirst", true}}}}}};
     }
 
     platform::Engine& engine() { return game_->engine(); }

@@ -1,35 +1,43 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "platform/Log.h"
 #include "upgrades/PurchaseCheck.h"
 
 namespace Vexel {
 namespace {
 
+// The terms are read from the row inside the test, so what reading them logs belongs to its case.
+using Terms = std::function<PurchaseTerms()>;
+
 // The terms of a decoration row with these prices and claims.
-PurchaseTerms A(int64_t silver, int32_t gold, int32_t prestigeClaim = 0, int32_t hairClaim = -1,
-                int32_t letterClaim = -1) {
-    Adorn row;
-    row.Group = 200;
-    row.NormalUnlockCost = silver;
-    row.UnlockCost = gold;
-    row.PrestigeClaim = prestigeClaim;
-    row.HairClaim = hairClaim;
-    row.LetterClaim = letterClaim;
-    return PurchaseTerms::Of(row);
+Terms A(int64_t silver, int32_t gold, int32_t prestigeClaim = 0, int32_t hairClaim = -1, int32_t letterClaim = -1) {
+    return [=] {
+        Adorn row;
+        row.Group = 200;
+        row.NormalUnlockCost = silver;
+        row.UnlockCost = gold;
+        row.PrestigeClaim = prestigeClaim;
+        row.HairClaim = hairClaim;
+        row.LetterClaim = letterClaim;
+        return PurchaseTerms::Of(row);
+    };
 }
 
 // The terms of a hairstyle row with this price, currency and decoration claim.
-PurchaseTerms H(int32_t cost, int32_t type, std::string adornClaim = "-1") {
-    Hair row;
-    row.Group = 300;
-    row.UnlockCost = cost;
-    row.UnlockCostType = type;
-    row.PrestigeClaim = 0;
-    row.LetterClaim = -1;
-    row.AdornClaim = std::move(adornClaim);
-    return PurchaseTerms::Of(row);
+Terms H(int32_t cost, int32_t type, std::string adornClaim = "-1") {
+    return [=] {
+        Hair row;
+        row.Group = 300;
+        row.UnlockCost = cost;
+        row.UnlockCostType = type;
+        row.PrestigeClaim = 0;
+        row.LetterClaim = -1;
+        row.AdornClaim = adornClaim;
+        return PurchaseTerms::Of(row);
+    };
 }
 
 // The player of every case: hairstyle 300 researched or not, letter 5 received or not,
@@ -53,11 +61,13 @@ struct Expected {
 };
 
 struct CheckCase {
+    friend void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
     const char* name;
-    PurchaseTerms terms;
+    Terms terms;
     Player player;
     Expected expected;
     bool last = false;
+    const char* logged = "";  // the error reading the row logs, if any
 };
 
 PlayerStanding StandingOf(const Player& p) {
@@ -76,7 +86,9 @@ class PurchaseCheckTable : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(PurchaseCheckTable, JudgesPriceClaimsAndTheTopUpAdvert) {
     const CheckCase& c = GetParam();
-    const PurchaseCheck check = PurchaseCheck::Evaluate(c.terms, c.last, StandingOf(c.player));
+    const platform::LogCapture log;
+    const PurchaseCheck check = PurchaseCheck::Evaluate(c.terms(), c.last, StandingOf(c.player));
+    EXPECT_EQ(log.Text(), *c.logged ? std::string(c.logged) + "\n" : std::string());
     EXPECT_EQ(check.canBuy, c.expected.canBuy);
     EXPECT_EQ(check.priceDifferenceAdvert, c.expected.advert);
     EXPECT_EQ(check.shortfall, c.expected.shortfall);
@@ -128,12 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"HairDecorationLevelBelow", H(100, 0, "200,3"), {.silver = 100, .adornLevel = 2},
                   {false, false, 0, 100, 0}},
         CheckCase{"HairMalformedDecorationClaimRefused", H(100, 0, "200"), {.silver = 100, .adornLevel = 9},
-                  {false, false, 0, 100, 0}}),
+                  {false, false, 0, 100, 0}, false, "Hair 300 lv 0: bad AdornClaim \"200\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PurchaseCheck, NamesTheClaimsNotMetInTheRowsOrder) {
     const PurchaseCheck check =
-        PurchaseCheck::Evaluate(A(100, 0, 30, 300, 5), false, StandingOf({.prestige = 30}));
+        PurchaseCheck::Evaluate(A(100, 0, 30, 300, 5)(), false, StandingOf({.prestige = 30}));
     ASSERT_EQ(check.unmet.size(), 2u);
     EXPECT_EQ(check.unmet[0].kind, Claim::Kind::Hair);
     EXPECT_EQ(check.unmet[1].kind, Claim::Kind::Letter);

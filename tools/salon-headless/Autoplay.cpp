@@ -8,6 +8,7 @@
 #include "world/Drop.h"
 
 void Autoplay::Play(platform::Engine& engine) {
+    shopper_.Play(engine);
     if (engine.Time() - lastTap_ < SecondsBetweenTaps) return;
     if (TapBubble() || TapDrop()) {
         lastTap_ = engine.Time();

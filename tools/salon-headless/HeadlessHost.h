@@ -15,6 +15,7 @@ public:
     void Frame() override;
     bool Screenshot(const std::filesystem::path&) override { return false; }
     long frames() const { return frames_; }
+    const Autoplay& autoplay() const { return player_; }
 
 private:
     Vexel::GameSession& game_;

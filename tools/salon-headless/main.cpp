@@ -14,6 +14,7 @@
 
 #include "HeadlessHost.h"
 #include "SalonFigures.h"
+#include "UpgradeFigures.h"
 #include "core/BeanManager.h"
 #include "game/GameSession.h"
 #include "game/Scenario.h"
@@ -51,7 +52,8 @@ struct Options {
         "  --seed N          seed of the random source: the same seed gives the same run\n"
         "  --scenario NAME   start from the named save of tests/scenarios/, or a scenario file (a path)\n"
         "  --script FILE     play the script from the first frame of the salon; the run ends with it\n"
-        "  --autoplay        tap every hairstyle bubble and every landed coin, one tap per 0.5 s at most\n"
+        "  --autoplay        tap every hairstyle bubble and every landed coin, one tap per 0.5 s at most;\n"
+        "                    every 30 s close the open windows and buy the cheapest decoration and hairstyle\n"
         "  --set-clock TIME  start the clock at a local date and time, YYYY-MM-DDTHH:MM:SS\n"
         "  --help            this text");
     std::exit(code);
@@ -199,6 +201,8 @@ int main(int argc, char** argv) {
         }
     }
     SalonFigures::Add(game.engine(), report);
+    UpgradeFigures::Add(report);
+    report["purchases"] = host.autoplay().shopper().Purchases();
     report["windowsShown"] = Vexel::ScriptWindows::Get().WindowsShown();
     report["openWindows"] = Vexel::ScriptWindows::Get().OpenWindows();
     if (played) report["scriptLines"] = played->linesRun;

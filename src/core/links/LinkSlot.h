@@ -9,6 +9,8 @@ template <class Link>
 class LinkSlot {
 public:
     static Link& Get() { return installed_ ? *installed_ : Inert(); }
+    // Whether a service is installed (a test's recording one, for instance).
+    static bool IsInstalled() { return installed_ != nullptr; }
     // The neighbour installs its service for as long as it exists; none restores the default.
     static void Install(Link* service) { installed_ = service; }
 
