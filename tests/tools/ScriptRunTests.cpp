@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "game/GameSession.h"
@@ -99,6 +100,12 @@ struct FailingScript {
 
 void PrintTo(const FailingScript& c, std::ostream* out) { *out << c.name; }
 
+// Where a bubble floats depends on every random draw before it, so the messages are compared without
+// their screen points.
+std::string WithoutPoints(const std::string& text) {
+    return std::regex_replace(text, std::regex(R"(\(-?\d+, -?\d+\))"), "(x, y)");
+}
+
 class FailingScripts : public ::testing::TestWithParam<FailingScript> {};
 
 // The run stops at the failing line: the taps after it never come, and the report says how far it went.
@@ -109,7 +116,7 @@ TEST_P(FailingScripts, StopTheRunWithExitCodeOneAndAMessageNamingTheLine) {
     std::ofstream(script) << c.text << "wait 12\ntap Coin\n";
     const RunResult run = Headless("--scenario first-chair --seed 1 --script " + script);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.errors.find(script + ":" + c.message), std::string::npos) << run.errors;
+    EXPECT_NE(WithoutPoints(run.errors).find(script + ":" + c.message), std::string::npos) << run.errors;
     EXPECT_EQ(run.report["scriptLines"], c.lines);
     EXPECT_EQ(run.report["silver"], 200);
 }
@@ -118,11 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, FailingScripts,
     ::testing::Values(
         FailingScript{"NothingTakesTheTap", "wait 12\n# the chair itself takes no taps\ntap Barber/Chair200\n",
-                      "3: tap Barber/Chair200: expected a tap at (156, 1536) to reach \"Barber/Chair200\", found "
+                      "3: tap Barber/Chair200: expected a tap at (x, y) to reach \"Barber/Chair200\", found "
                       "nothing that takes a tap there",
                       2},
         FailingScript{"TheShieldTakesTheTap", "wait 12\nopen-window SettingPanel\nwait 0.5\ntap ChoosehairBubble\n",
-                      "4: tap ChoosehairBubble: expected a tap at (157, 1674) to reach "
+                      "4: tap ChoosehairBubble: expected a tap at (x, y) to reach "
                       "\"Canvas/SceneUIPanel/ChoosehairBubble\", found \"Canvas/ShieldPanel\" (interface) taking it",
                       4},
         FailingScript{"TheWindowIsNotOpen", "expect-window SettingPanel\n",
