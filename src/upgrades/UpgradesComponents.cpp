@@ -6,6 +6,9 @@
 #include "upgrades/AdvertiseItem.h"
 #include "upgrades/AdvertisePanel.h"
 #include "upgrades/BufferPanel.h"
+#include "upgrades/EmployeeInfoPanel.h"
+#include "upgrades/EmployeeItem.h"
+#include "upgrades/EmployeePanel.h"
 
 namespace Vexel {
 
@@ -15,6 +18,9 @@ void RegisterUpgradesComponents(platform::ComponentRegistry& registry) {
     registry.Register<AdvertisePanel>("AdvertisePanel");
     registry.Register<AdvertiseItem>("AdvertiseItem");
     registry.Register<AdvertiseClickPanel>("AdvertiseClickPanel");
+    registry.Register<EmployeePanel>("EmployeePanel");
+    registry.Register<EmployeeItem>("EmployeeItem");
+    registry.Register<EmployeeInfoPanel>("EmployeeInfoPanel");
 }
 
 }  // namespace Vexel

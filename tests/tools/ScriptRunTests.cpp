@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptsOfTheRepository,
                          ::testing::Values(ScriptRun{"first-chair-haircut.txt", "first-chair", 10},
                                            ScriptRun{"settings-language-sound.txt", "first-chair", 41},
                                            ScriptRun{"shield-takes-the-taps.txt", "first-chair", 12},
-                                           ScriptRun{"settings-pictures.txt", "first-chair", 8}),
+                                           ScriptRun{"settings-pictures.txt", "first-chair", 8},
+                                           ScriptRun{"staff-hire-cashier.txt", "hiring", 37}),
                          [](const auto& info) {
                              std::string name = info.param.script.substr(0, info.param.script.find('.'));
                              std::erase(name, '-');
