@@ -60,7 +60,7 @@ std::string UsageText() {
            "  --no-art            draw placeholders for every picture without a file of its own\n"
            "  --sound-log FILE    at exit write the clips the sound device was asked to play (JSON)\n"
            "  --help              this text\n"
-           "keys: F11 full screen, Escape back; the mouse is the first touch, the wheel is a pinch\n";
+           "keys: F11 full screen, Escape back; a mouse drag pans, the wheel zooms\n";
 }
 
 AppOptions ParseAppOptions(int argc, const char* const* argv) {

@@ -8,7 +8,7 @@ namespace desktop {
 class Window;
 
 // Passes SDL's keyboard, mouse and text events to the game's input state. The mouse is both the
-// mouse and the first touch (finger 0: press, drag, release); the wheel is the pinch zoom.
+// mouse and the first touch (finger 0: press, drag, release); the wheel zooms the view.
 class InputBridge {
 public:
     InputBridge(platform::Input& input, const Window& window) : input_(input), window_(window) {}

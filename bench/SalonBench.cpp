@@ -1,5 +1,6 @@
 // The living salon: one frame of the busiest save with 60 and with 1 000 guests about, one frame
-// with 1 600 coins left on the floor against none, and how many game seconds the headless runner
+// with the whole HUD (its badges judged every frame) against one without it, one frame with
+// 1 600 coins left on the floor against none, and how many game seconds the headless runner
 // plays per second of wall time in that save with autoplay.
 #include <benchmark/benchmark.h>
 
@@ -12,11 +13,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/BeanManager.h"
+#include "core/DataManager.h"
 #include "game/GameSession.h"
 #include "platform/Log.h"
 #include "salon/ChoosehairBubble.h"
 #include "salon/GameContext.h"
 #include "salon/TouristsManager.h"
+#include "ui/RedDotNode.h"
+#include "ui/RedDotSystem.h"
 #include "world/CoinThrower.h"
 #include "world/DropCoin.h"
 
@@ -57,6 +62,7 @@ public:
         game_.Step();
     }
     Vexel::TouristsManager& guests() { return *Vexel::TouristsManager::Instance(); }
+    platform::Engine& engine() { return game_.engine(); }
     Vexel::CoinThrower& thrower() { return *Vexel::CoinThrower::Instance(); }
 
 private:
@@ -105,6 +111,45 @@ void BusyFrameWithStaff(benchmark::State& state) {
     }
 }
 BENCHMARK(BusyFrameWithStaff)->ArgName("staff")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A row badge for every hairstyle, decoration and staff group, registered as the list windows
+// register theirs, so the HUD's icons judge them all every frame.
+void RegisterEveryRowBadge(platform::Engine& engine) {
+    using Vexel::RedDotSystem;
+    const Vexel::DataManager& data = Vexel::DataManager::Instance();
+    platform::GameObject& rows = engine.CreateObject("BenchRows");
+    const auto add = [&](RedDotSystem::RedDot kind, int32_t group) {
+        platform::GameObject& badge = engine.CreateObject("RedDotNode", &rows);
+        for (const char* marker : {"IconMain", "IconSub", "Update", "NoUpdate"}) engine.CreateObject(marker, &badge);
+        auto& node = badge.AddComponent<Vexel::RedDotNode>();
+        node.RedDotType = kind;
+        node.Group = group;
+        RedDotSystem::Instance()->AddRedDot(node);
+    };
+    for (const auto& group : data.GetAllHairs()) add(RedDotSystem::RedDot::Hair, group.rows.front().Group);
+    for (const auto& group : data.GetAllAdorns()) add(RedDotSystem::RedDot::Adorn, group.rows.front().Group);
+    for (const auto& group : data.GetAllEmployees()) add(RedDotSystem::RedDot::Employee, group.rows.front().Group);
+}
+
+// Argument: 0 the HUD taken away, 1 the whole HUD with a badge for every group. The wallet is
+// empty, so no badge lights and every icon walks all of its kind each frame.
+void BusyFrameWithHud(benchmark::State& state) {
+    BusySalon salon;
+    RegisterEveryRowBadge(salon.engine());
+    if (state.range(0) == 0) salon.engine().Destroy(*salon.engine().FindPath("Canvas/MenuPanel"));
+    TopUpGuests(salon.guests(), 60);
+    for (int frame = 0; frame < 600; ++frame) salon.Step();
+    for (auto _ : state) {
+        state.PauseTiming();
+        TopUpGuests(salon.guests(), 60);
+        SweepLandedCoins(salon.thrower());
+        Vexel::BeanManager::Instance()->Currency.SetPlayerSilver(0);
+        state.ResumeTiming();
+        salon.Step();
+    }
+    state.counters["badges"] = double(Vexel::RedDotSystem::Instance()->GetRedDots().size());
+}
+BENCHMARK(BusyFrameWithHud)->ArgName("hud")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Argument: the coins left lying on the floor, each of a payer of its own.
 void FrameWithCoinsOnFloor(benchmark::State& state) {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "core/StartupSteps.h"
+#include "platform/Handle.h"
 #include "ui/TipsToast.h"
 
 namespace Vexel {
@@ -11,8 +12,8 @@ class GuideManager;
 class UIManagers;
 
 // The subsystems' part of the start-up order: the reaction table on the start-up object, the
-// toasts core may show, then the window manager, the achievement book and the tutorial after the
-// task manager; each frame goes on to the window manager.
+// toasts core may show, then the window manager, the achievement book, the tutorial and the badge
+// rules after the task manager; each frame goes on to the window manager.
 class GameStartup : public StartupSteps {
 public:
     GameStartup();
@@ -24,6 +25,7 @@ public:
 
 private:
     TipsToast toast_;
+    platform::Handle<platform::GameObject> startObject_;
     std::unique_ptr<UIManagers> windowManager_;
     std::unique_ptr<AchieveManager> achieveManager_;
     std::unique_ptr<GuideManager> guideManager_;

@@ -3,13 +3,12 @@
 #include "core/BeanManager.h"
 #include "core/DataManager.h"
 #include "platform/Log.h"
-#include "core/links/CameraLink.h"
 #include "core/Tools.h"
 #include "core/SoundManager.h"
-#include "core/links/TutorialLink.h"
 #include "core/links/WindowsLink.h"
 #include "core/config/TextNumber.h"
 #include "ui/GuideManager.h"
+#include "world/ZoomInZoomOut.h"
 
 namespace Vexel {
 
@@ -21,8 +20,8 @@ constexpr int32_t FirstPerfumeCentreGroup = 3500;
 }  // namespace
 
 bool SeatTap::Accept(const std::string& groupId) {
-    const GuideManager* guide = GuideManager::Instance();
-    if ((guide && guide->RunGuide()) || Tools::IsPointerOverUI() || CameraLink::Get().IsCameraMoved()) return false;
+    GuideManager* guide = GuideManager::Instance();
+    if ((guide && guide->RunGuide()) || Tools::IsPointerOverUI() || ZoomInZoomOut::IsCameraMoved) return false;
     const int32_t group = TextNumber::ParseInt32(groupId);
     const BeanManager& beans = *BeanManager::Instance();
     if (group >= FirstBackYardGroup && !beans.GetUnlockTherapeuticCentre()) {
@@ -34,7 +33,7 @@ bool SeatTap::Accept(const std::string& groupId) {
         return false;
     }
     platform::Log::Info("Clicked service:" + groupId);
-    if (groupId == "200") TutorialLink::Get().HideFigner();
+    if (groupId == "200" && guide) guide->HideFigner();
     return true;
 }
 

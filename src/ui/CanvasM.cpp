@@ -2,6 +2,7 @@
 
 #include "core/BeanManager.h"
 #include "core/DataManager.h"
+#include "core/SDK.h"
 #include "core/SoundManager.h"
 #include "core/Utils.h"
 #include "platform/FieldReader.h"
@@ -12,15 +13,24 @@
 #include "platform/tween/TweenModule.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "core/links/TutorialLink.h"
+#include "salon/GameContext.h"
+#include "salon/HaircutServer.h"
+#include "ui/BulletBubblePanel.h"
 #include "ui/GuideManager.h"
+#include "ui/MenuPanel.h"
 #include "ui/Multilingual.h"
 #include "ui/Tips.h"
+#include "ui/UIManagers.h"
 #include "ui/Windows.h"
 
 namespace Vexel {
 namespace {
 constexpr const char* IconTemplate = "Prefabs/UI/IconFlyControl";
 constexpr const char* LabelTemplate = "Prefabs/ScenePrefab/incomeText";
+
+// The hint finger points at the first barber chair, decoration 200.
+constexpr int32_t FirstChair = 200;
 
 bool TutorialRuns() {
     const GuideManager* guide = GuideManager::Instance();
@@ -44,10 +54,30 @@ void CanvasM::OnCreate() {
 }
 
 void CanvasM::OnStart() {
+    if (GuideManager* guide = GuideManager::Instance()) guide->BindFinger(gameObject().FindChild("Finger"));
     ShowDayBanner();
+    StartTutorial();
     if (auto* sound = SoundManager::Instance()) sound->PlayMusic("BGM");
     RegisterWindows();
+    StartRoutine(ShowTips());
     StartRoutine(StartGame());
+    StartRoutine(HideFigner());
+}
+
+void CanvasM::OnUpdate() {
+    if (GuideManager* guide = GuideManager::Instance()) guide->SetFignerPos();
+}
+
+void CanvasM::StartTutorial() {
+    GuideManager* guide = GuideManager::Instance();
+    if (!guide || !guide->RunGuide() || guide->GuideStep() != 0) return;
+    SDK::gt_xinshou("qidong");
+    TutorialLink::Get().DoGuide(nullptr, "key_guid_0", 2, true, [] {
+        if (GuideManager* running = GuideManager::Instance()) running->SetGuideStep(1);
+        const MenuPanel* hud = MenuPanel::Instance();
+        TutorialLink::Get().DoGuide(hud ? hud->FindMenuImage("BottomMenu/AdornIcon") : nullptr, "key_guid_1", 1, true,
+                                    nullptr);
+    });
 }
 
 void CanvasM::ShowDayBanner() {
@@ -76,12 +106,63 @@ platform::Routine CanvasM::StartGame() {
         FloatBar->SetActive(true);
         platform::ObjectTweens::Scale(FloatBar->transform(), platform::Vec3::One(), BannerScaleSeconds);
     }
+    if (BulletBubblePanel* comments = BulletBubblePanel::Instance()) comments->SpawnBubbleAdron(1);
     co_await platform::WaitSeconds{BannerStaySeconds};
     if (bannerShows() && FloatBar) {
         platform::Handle<platform::GameObject> banner = FloatBar;
         platform::ObjectTweens::Scale(FloatBar->transform(), platform::Vec3{}, BannerScaleSeconds).OnComplete([banner] {
             if (banner) banner->SetActive(false);
         });
+    }
+    while (true) {
+        GetFinishedAppointment();
+        co_await platform::WaitSeconds{1};
+    }
+}
+
+void CanvasM::GetFinishedAppointment() {
+    BeanManager* beans = BeanManager::Instance();
+    UIManagers* windows = UIManagers::Instance();
+    if (!beans || !windows) return;
+    for (AppointmentTaskBean* bean : beans->GetFinishedAppointmentTaskBeans()) {
+        const AppointmentTask* row = DataManager::Instance().GetAppointmentTask(bean->ID);
+        if (!row) {
+            // An appointment the tables no longer hold could never be collected; it is dropped
+            // so that the others still are.
+            platform::Log::Error("finished appointment " + std::to_string(bean->ID) + " has no row; it is dropped");
+            beans->ResetAppointment(bean->ID);
+            continue;
+        }
+        if (windows->GetShowedWindow()) return;
+        windows->ShowWindow("", "ReservationGetPanel", HaircutServer::AppointmentTaskContext{row, {}});
+    }
+}
+
+platform::Routine CanvasM::ShowTips() {
+    while (true) {
+        co_await platform::WaitSeconds{TipSeconds};
+        const BeanManager* beans = BeanManager::Instance();
+        GuideManager* guide = GuideManager::Instance();
+        if (!beans || !guide) continue;
+        const int32_t level = beans->GetAdornLv(FirstChair);
+        if (level >= 1) co_return;
+        const Adorn* first = DataManager::Instance().GetAdorn(FirstChair, 0);
+        if (TutorialRuns() || !first || beans->GetPlayerSilver() < first->NormalUnlockCost) continue;
+        // The scene's chairs may all be bought even though the record says otherwise.
+        const GameContext* context = GameContext::Ctx();
+        if (Service* seat = context ? context->GetLockedHaircutService() : nullptr) guide->ShowFinger(seat->transform());
+    }
+}
+
+platform::Routine CanvasM::HideFigner() {
+    while (true) {
+        const BeanManager* beans = BeanManager::Instance();
+        GuideManager* guide = GuideManager::Instance();
+        if (beans && guide && beans->GetAdornLv(FirstChair) != 0 && guide->HasFingerTarget()) {
+            co_await platform::WaitSeconds{FingerStaySeconds};
+            if (GuideManager* still = GuideManager::Instance()) still->HideFigner();
+        }
+        co_await platform::WaitSeconds{1};
     }
 }
 

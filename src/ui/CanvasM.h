@@ -19,23 +19,31 @@ namespace Vexel {
 
 class Multilingual;
 
-// The main canvas of the salon scene. When it starts it shows the day banner, plays the music,
-// registers every window among its direct children, in child order, with the shared shield
-// "ShieldPanel", and gives the windows the comments layer "BulletBubble"; toasts go on it. It
-// owns the flying currency icons and, while it lives, is the HUD the salon reaches.
+// The main canvas of the salon scene. When it starts it shows the day banner, starts a fresh
+// game's tutorial, plays the music, registers every window among its direct children, in child
+// order, with the shared shield "ShieldPanel", gives the windows the comments layer
+// "BulletBubble" and starts its routines: the banner and the appointment watch, the hint towards
+// the first chair and the hint finger's clean-up. Toasts go on it. It owns the flying currency
+// icons and, while it lives, is the HUD the salon reaches.
 class CanvasM : public platform::Component {
 public:
     static constexpr double BannerScaleSeconds = 0.2;
     static constexpr double BannerStaySeconds = 2;
     static constexpr double LabelDelaySeconds = 0.8;
     static constexpr double LabelRiseSeconds = 1.5;
+    static constexpr double TipSeconds = 5;
+    static constexpr double FingerStaySeconds = 10;
 
     static CanvasM* Instance() { return instance_; }
 
     void LoadFields(platform::FieldReader& fields) override;
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
     void OnDestroy() override;
+
+    // Opens the collection window of the first finished appointment when no window shows.
+    void GetFinishedAppointment();
 
     // `count` icons fly from near `_startPos` to `_endPos`; a non-empty `num` adds a rising income
     // label ("Silver +120").
@@ -51,9 +59,15 @@ public:
 
 private:
     void ShowDayBanner();
+    void StartTutorial();
     void RegisterWindows();
     void FlyIncomeLabel(IconFlyControl::ResType type, platform::Vec3 at, const std::string& num);
+    // The day banner, the first comments, then the watch for finished appointments.
     platform::Routine StartGame();
+    // Points the hint finger at the first chair while the player can buy it.
+    platform::Routine ShowTips();
+    // A hint finger left up once the first chair is bought goes after a while.
+    platform::Routine HideFigner();
 
     static inline CanvasM* instance_ = nullptr;
     CanvasHud hud_{*this};

@@ -6,6 +6,8 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Handle.h"
+#include "platform/Math.h"
+#include "platform/tween/Ease.h"
 
 namespace platform {
 class GameObject;
@@ -15,9 +17,12 @@ class Text;
 namespace Vexel {
 
 // The HUD root: four strips of menu icons and the three wallet counters, which show their
-// amounts in the short form and follow every change of the wallet.
+// amounts in the short form and follow every change of the wallet. While a window is open the
+// bottom, left and right strips slide off the screen; the top strip stays.
 class MenuPanel : public platform::Component {
 public:
+    static constexpr double SlideSeconds = 0.2;
+
     static MenuPanel* Instance() { return instance_; }
 
     void OnCreate() override;
@@ -29,13 +34,34 @@ public:
     // The shown counter texts: silver, gold, prestige.
     std::array<std::string, 3> CounterTexts() const;
 
+    // Slides the strips off the screen (once), or back to their resting places.
+    void MoveOut();
+    void MoveIn();
+    bool IsOut() const { return isOut_; }
+
+    // The strips "TopMenu", "BottomMenu", "LeftMenu" and "RightMenu".
+    platform::Handle<platform::GameObject> Top;
+    platform::Handle<platform::GameObject> Bottom;
+    platform::Handle<platform::GameObject> Left;
+    platform::Handle<platform::GameObject> Right;
+    platform::Handle<platform::GameObject> settingRed;
+    platform::Handle<platform::GameObject> mainTask;
+
 private:
     void OnDataModify(Bean id);
     void ShowCounters();
+    void StartDebugButton();
+    void IsShowWindow(bool _isShow);
+    // Moves a strip's anchored position to `end(its size, where it is)`.
+    void Slide(const platform::Handle<platform::GameObject>& strip,
+               platform::Vec2 (*end)(platform::Vec2 size, platform::Vec2 at), platform::Ease ease);
 
     static inline MenuPanel* instance_ = nullptr;
     std::array<platform::Handle<platform::Text>, 3> counters_;
     platform::Subscription dataModify_;
+    platform::Subscription windowShown_;
+    platform::Subscription debugClick_;
+    bool isOut_ = false;
 };
 
 }  // namespace Vexel

@@ -18,10 +18,10 @@
 #include "salon/GameContext.h"
 #include "salon/TouristsManager.h"
 #include "ui/GuideManager.h"
+#include "ui/LockDialog.h"
 #include "ui/PromotionLevel.h"
 #include "ui/UIManagers.h"
 #include "upgrades/Countdown.h"
-#include "upgrades/LocalText.h"
 #include "upgrades/PriceDifferenceAdvert.h"
 #include "world/XuanchuanQiQiuRen.h"
 
@@ -158,7 +158,7 @@ void PromotionMachine::OnDestroy() {
 
 void PromotionMachine::TapButtonClicked() {
     if (GuideRunning() && GuideStep() <= TapGuideGate) return;
-    TutorialLink::Get().HideFigner();
+    if (GuideManager* guide = GuideManager::Instance()) guide->HideFigner();
     if (BarberQueueCount() < FullQueue) {
         OnAdvertiseClick();
     } else {
@@ -168,7 +168,7 @@ void PromotionMachine::TapButtonClicked() {
 
 void PromotionMachine::PaidButtonClicked() {
     if (GuideRunning()) return;
-    TutorialLink::Get().HideFigner();
+    if (GuideManager* guide = GuideManager::Instance()) guide->HideFigner();
     if (Locked()) {
         ShowLockDialog();
         return;
@@ -193,10 +193,7 @@ void PromotionMachine::ShowQueueDialog(const std::string& calling) const {
 
 void PromotionMachine::ShowLockDialog() const {
     // The message names the decoration the lock waits for.
-    const Adorn* row = DataManager::Instance().GetAdorn(PaidUnlock, 1);
-    const std::string name = row ? LocalText::Of(row->Name) : std::string();
-    if (UIManagers* windows = UIManagers::Instance())
-        windows->ShowWindow("", "DialogPanel", LocalText::Of("key_need") + "," + LocalText::Format("key_ygjstj", {name}));
+    LockDialog::Show(LockDialog::ForAdorn(PaidUnlock));
 }
 
 void PromotionMachine::OnAdvertiseClick() {

@@ -2,6 +2,8 @@
 
 #include "platform/ComponentRegistry.h"
 #include "ui/BagsPanel.h"
+#include "ui/BulletBubbleItem.h"
+#include "ui/BulletBubblePanel.h"
 #include "ui/ButtonScale.h"
 #include "ui/CanvasM.h"
 #include "ui/DialogPanel.h"
@@ -11,12 +13,15 @@
 #include "ui/HpBar.h"
 #include "ui/IconFlyControl.h"
 #include "ui/ImageText.h"
+#include "ui/MenuIcon.h"
 #include "ui/MenuPanel.h"
 #include "ui/Multilingual.h"
 #include "ui/OutLine.h"
 #include "ui/PraisePanel.h"
 #include "ui/OfferClock.h"
 #include "ui/PromotionMachine.h"
+#include "ui/RedDotNode.h"
+#include "ui/RedDotSystem.h"
 #include "ui/SafeSceen.h"
 #include "ui/SettingPanel.h"
 #include "ui/SettingPanel_2.h"
@@ -33,6 +38,11 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<CanvasM>("CanvasM");
     registry.Register<IconFlyControl>("IconFlyControl");
     registry.Register<MenuPanel>("MenuPanel");
+    registry.Register<MenuIcon>("MenuIcon");
+    registry.Register<RedDotNode>("RedDotNode");
+    registry.Register<RedDotSystem>("RedDotSystem");
+    registry.Register<BulletBubblePanel>("BulletBubblePanel");
+    registry.Register<BulletBubbleItem>("BulletBubbleItem");
     registry.Register<WindowShell>("WindowShell");
     registry.Register<DialogPanel>("DialogPanel");
     registry.Register<ExitGamePanel>("ExitGamePanel");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/TextList.h"
+#include "core/config/TextNumber.h"
 #include "platform/Log.h"
 
 namespace Vexel {
@@ -11,6 +12,15 @@ namespace {
 
 void AddClaim(PurchaseTerms& terms, Claim::Kind kind, int64_t field, int32_t level = 0) {
     if (field >= 1) terms.claims.push_back({kind, field, level});
+}
+
+// A price in one currency type of the tables: 0 silver, 1 gold; any other type is refused.
+PriceTag PriceInCurrency(int32_t type, int64_t cost) {
+    switch (type) {
+        case 0: return PriceTag::Silver(cost);
+        case 1: return PriceTag::Gold(cost);
+        default: return {.refused = true};
+    }
 }
 
 }  // namespace
@@ -28,12 +38,8 @@ PurchaseTerms PurchaseTerms::Of(const Adorn& row) {
 
 PurchaseTerms PurchaseTerms::Of(const Hair& row) {
     PurchaseTerms terms;
-    switch (row.UnlockCostType) {
-        case 0: terms.price = PriceTag::Silver(row.UnlockCost); break;
-        case 1: terms.price = PriceTag::Gold(row.UnlockCost); break;
-        case -1: break;  // free, whatever the price field says
-        default: terms.price.refused = true; break;
-    }
+    // -1: free, whatever the price field says.
+    if (row.UnlockCostType != -1) terms.price = PriceInCurrency(row.UnlockCostType, row.UnlockCost);
     AddClaim(terms, Claim::Kind::Prestige, row.PrestigeClaim);
     AddClaim(terms, Claim::Kind::Letter, row.LetterClaim);
     if (row.AdornClaim != "-1") {
@@ -47,6 +53,25 @@ PurchaseTerms PurchaseTerms::Of(const Hair& row) {
                                                                 row.AdornClaim + "\"");
             terms.price.refused = true;
         }
+    }
+    return terms;
+}
+
+PurchaseTerms PurchaseTerms::Of(const UnlockFunc& row) {
+    PurchaseTerms terms;
+    terms.price = PriceInCurrency(row.UnlockCostType, row.UnlockCost);
+    if (terms.price.refused)
+        platform::Log::Error("UnlockFunc " + std::to_string(row.ID) + ": no price in currency type " +
+                             std::to_string(row.UnlockCostType));
+    const std::vector<std::string_view> kinds = TextList::Split(row.UnlockClaimType);
+    const std::vector<std::string_view> values = TextList::Split(row.UnlockClaim);
+    try {
+        if (kinds.front() != "0") throw std::invalid_argument("no prestige claim");
+        AddClaim(terms, Claim::Kind::Prestige, TextNumber::ParseInt64(values.front()));
+    } catch (const std::logic_error&) {
+        platform::Log::Error("UnlockFunc " + std::to_string(row.ID) + ": the claim \"" + row.UnlockClaimType + "\" \"" +
+                             row.UnlockClaim + "\" can never be met");
+        terms.price.refused = true;
     }
     return terms;
 }

@@ -4,6 +4,7 @@
 
 #include "core/config/Adorn.h"
 #include "core/config/Hair.h"
+#include "core/config/UnlockFunc.h"
 #include "upgrades/PriceTag.h"
 
 namespace Vexel {
@@ -30,6 +31,12 @@ struct PurchaseTerms {
     // refused); claims prestige, letter, decoration ("group,level"; a text that is neither "-1"
     // nor two numbers refuses the purchase).
     static PurchaseTerms Of(const Hair& row);
+
+    // An area's price in the currency of UnlockCostType (0 silver, 1 gold, any other refused, so
+    // the icon, the check and the payment never name different currencies) and its one claim:
+    // kind "0" is prestige of at least the value; any other kind, or a value that does not read,
+    // can never be met and refuses the purchase.
+    static PurchaseTerms Of(const UnlockFunc& row);
 
     // The claim of that kind, or nullptr when the row sets none.
     const Claim* Find(Claim::Kind kind) const;

@@ -9,6 +9,8 @@
 #include "upgrades/EmployeeInfoPanel.h"
 #include "upgrades/EmployeeItem.h"
 #include "upgrades/EmployeePanel.h"
+#include "upgrades/NewFuncPanel.h"
+#include "upgrades/NewFuncPanel_2.h"
 
 namespace Vexel {
 
@@ -21,6 +23,8 @@ void RegisterUpgradesComponents(platform::ComponentRegistry& registry) {
     registry.Register<EmployeePanel>("EmployeePanel");
     registry.Register<EmployeeItem>("EmployeeItem");
     registry.Register<EmployeeInfoPanel>("EmployeeInfoPanel");
+    registry.Register<NewFuncPanel>("NewFuncPanel");
+    registry.Register<NewFuncPanel_2>("NewFuncPanel_2");
 }
 
 }  // namespace Vexel

@@ -1,6 +1,7 @@
 #include "world/WorldComponents.h"
 
 #include "platform/ComponentRegistry.h"
+#include "world/BackYardLock.h"
 #include "world/CoinThrower.h"
 #include "world/DropCoin.h"
 #include "world/DropPrestige.h"
@@ -20,7 +21,9 @@
 #include "world/ScaledSpineEffect.h"
 #include "world/SpineEffect.h"
 #include "world/WatchArea.h"
+#include "world/XiangShuiLock.h"
 #include "world/XuanchuanQiQiuRen.h"
+#include "world/ZoomInZoomOut.h"
 
 namespace Vexel {
 
@@ -45,6 +48,9 @@ void RegisterWorldComponents(platform::ComponentRegistry& registry) {
     registry.Register<EmployeeXueTuXiaoAi>("EmployeeXueTuXiaoAi");
     registry.Register<EmployeeZongjan>("EmployeeZongjan");
     registry.Register<XuanchuanQiQiuRen>("XuanchuanQiQiuRen");
+    registry.Register<ZoomInZoomOut>("ZoomInZoomOut");
+    registry.Register<BackYardLock>("BackYardLock");
+    registry.Register<XiangShuiLock>("XiangShuiLock");
 }
 
 }  // namespace Vexel

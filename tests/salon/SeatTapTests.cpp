@@ -6,7 +6,7 @@
 #include "platform/Log.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "salon/SpineService.h"
-#include "core/links/TutorialLink.h"
+#include "ui/GuideManager.h"
 #include "core/links/WindowsLink.h"
 #include "support/SalonWorld.h"
 #include "world/DummyService.h"
@@ -25,12 +25,6 @@ public:
     void ShowWindow(const std::string& calling, const std::string& called, std::any argument) override {
         opened.push_back({calling, called, std::move(argument)});
     }
-};
-
-class RecordingTutorial : public TutorialLink {
-public:
-    int fingersHidden = 0;
-    void HideFigner() override { ++fingersHidden; }
 };
 
 // A building of the back yard (3600) and one of the front salon (900) as skeletal seats.
@@ -63,8 +57,6 @@ protected:
     testsupport::SalonWorld world_;
     RecordingWindows windows_;
     WindowsLink::Scoped windowsInstalled_{windows_};
-    RecordingTutorial tutorial_;
-    TutorialLink::Scoped tutorialInstalled_{tutorial_};
     int inits_ = 0;
     int clicks_ = 0;
 };
@@ -107,10 +99,14 @@ TEST_F(SeatTapTest, APlaceholderOpensTheBuyWindowOfItsSeatAtItsSavedLevel) {
     placeholder.OnColliderRelease();
     ASSERT_EQ(windows_.opened.size(), 1u);
     EXPECT_EQ(std::any_cast<const Adorn*>(windows_.opened[0].argument)->Group, 400);
-    EXPECT_EQ(tutorial_.fingersHidden, 0);
-    placeholder.Init("200");  // the first chair, which the hint finger points at
+    // The hint finger points at the first chair until it is tapped.
+    GuideManager& guide = *GuideManager::Instance();
+    guide.ShowFinger(placeholder.transform());
     placeholder.OnColliderRelease();
-    EXPECT_EQ(tutorial_.fingersHidden, 1);
+    EXPECT_TRUE(guide.HasFingerTarget());
+    placeholder.Init("200");
+    placeholder.OnColliderRelease();
+    EXPECT_FALSE(guide.HasFingerTarget());
 }
 
 }  // namespace

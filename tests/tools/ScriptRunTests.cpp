@@ -39,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptsOfTheRepository,
                                            ScriptRun{"settings-language-sound.txt", "first-chair", 41},
                                            ScriptRun{"shield-takes-the-taps.txt", "first-chair", 12},
                                            ScriptRun{"settings-pictures.txt", "first-chair", 8},
-                                           ScriptRun{"staff-hire-cashier.txt", "hiring", 37}),
+                                           ScriptRun{"staff-hire-cashier.txt", "hiring", 37},
+                                           ScriptRun{"back-yard-unlock.txt", "back-yard", 19},
+                                           ScriptRun{"salon-zoom-pictures.txt", "busy", 8},
+                                           ScriptRun{"hud-menus.txt", "first-chair", 21}),
                          [](const auto& info) {
                              std::string name = info.param.script.substr(0, info.param.script.find('.'));
                              std::erase(name, '-');
@@ -69,6 +72,19 @@ TEST(ScriptRuns, TheSettingsScriptSavesTheSoundOffAndShowsEachWindowInTurn) {
                                   "SettingPanel_3", "SettingPanel", "SettingPanel_2", "SettingPanel"};
     EXPECT_EQ(run.report["windowsShown"], shown);
     EXPECT_EQ(run.report["openWindows"], nlohmann::json::array());
+}
+
+// The back yard is bought through its lock and its window; the flag is saved, the price paid once.
+TEST(ScriptRuns, TheBackYardScriptSavesTheOpenBackYard) {
+    testsupport::TempDir save;
+    const RunResult run = Headless("--scenario back-yard --seed 1 --save " + save.path().string() + " --script " +
+                                   ScriptFile("back-yard-unlock.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const auto store = platform::SqlitePreferenceStore::Open(save.path() / Vexel::GameSession::SaveFileName);
+    EXPECT_EQ(store->GetString("TherapeuticCentre"), "True");
+    EXPECT_EQ(store->GetString("PerfumeResearchCentre", "False"), "False");
+    EXPECT_EQ(run.report["silver"], 5000);
+    EXPECT_EQ(run.report["openWindows"], nlohmann::json::array({"NewFuncPanel_2"}));
 }
 
 struct FailingScript {

@@ -12,7 +12,7 @@ namespace Vexel {
 namespace {
 
 // What follows a command's name.
-enum class Arguments { None, Seconds, PathIndex, PathMove, Word, PathIndexWord };
+enum class Arguments { None, Seconds, PathIndex, PathMove, Steps, Word, PathIndexWord };
 
 struct CommandSpelling {
     std::string_view name;
@@ -27,6 +27,7 @@ constexpr CommandSpelling Commands[] = {
     {"tap", ScriptCommand::Tap, Arguments::PathIndex, "tap PATH [N]"},
     {"tap-point", ScriptCommand::TapPoint, Arguments::PathIndex, "tap-point PATH [N]"},
     {"drag", ScriptCommand::Drag, Arguments::PathMove, "drag PATH DX DY"},
+    {"scroll", ScriptCommand::Scroll, Arguments::Steps, "scroll STEPS"},
     {"back", ScriptCommand::Back, Arguments::None, "back"},
     {"text", ScriptCommand::Text, Arguments::Word, "text STRING"},
     {"open-window", ScriptCommand::OpenWindow, Arguments::Word, "open-window NAME"},
@@ -135,6 +136,14 @@ void ReadArguments(ScriptLine& line, const CommandSpelling& spelling, const std:
             line.path = PathIn(arguments[0]);
             line.move = {Distance(arguments[1], "DX"), Distance(arguments[2], "DY")};
             break;
+        case Arguments::Steps: {
+            count(1, 1);
+            std::optional<float> steps = NumberIn<float>(arguments[0]);
+            if (!steps || !std::isfinite(*steps))
+                throw LineMistake{"STEPS must be a number of wheel steps, not \"" + arguments[0] + "\""};
+            line.wheel = *steps;
+            break;
+        }
         case Arguments::Word:
             count(1, 1);
             line.text = arguments[0];

@@ -15,6 +15,7 @@ namespace Vexel {
 //
 //   wait SECONDS             game time          clock SECONDS       the device clock forward
 //   tap PATH [N]             tap-point PATH [N]  drag PATH DX DY     back      text STRING
+//   scroll STEPS             the mouse wheel at the screen's middle (up, positive, zooms in)
 //   open-window NAME         expect-window NAME  expect-no-window    expect-text PATH [N] TEXT
 //   expect-active PATH [N]   expect-inactive PATH [N]                screenshot FILE
 class Script {

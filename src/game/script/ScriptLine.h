@@ -12,6 +12,7 @@ enum class ScriptCommand {
     Tap,
     TapPoint,
     Drag,
+    Scroll,
     Back,
     Text,
     OpenWindow,
@@ -32,6 +33,7 @@ struct ScriptLine {
     int index = 0;        // the N-th match of the path
     double seconds = 0;   // wait, clock
     platform::Vec2 move;  // drag: screen points, x to the right, y downwards as written
+    float wheel = 0;      // scroll: wheel steps, up (positive) zooms in
     std::string text;     // typed text, window name, expected text or screenshot file
 };
 

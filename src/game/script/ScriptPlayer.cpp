@@ -85,6 +85,7 @@ void ScriptPlayer::Run(const ScriptLine& line) {
         case ScriptCommand::Tap: Tap(line, true); break;
         case ScriptCommand::TapPoint: Tap(line, false); break;
         case ScriptCommand::Drag: Drag(line); break;
+        case ScriptCommand::Scroll: Scroll(line.wheel); break;
         case ScriptCommand::Back:
             engine_.Module<platform::Input>()->InjectKey(platform::Key::Escape);
             host_.Frame();
@@ -158,6 +159,14 @@ void ScriptPlayer::Drag(const ScriptLine& line) {
     const platform::Vec2 from = ScreenCentre(Find(line, false));
     // Screen positions grow upwards; scripts write y downwards as on the screen.
     input_.Drag(from, from + platform::Vec2{line.move.x, -line.move.y}, DragSteps);
+}
+
+void ScriptPlayer::Scroll(float steps) {
+    const platform::DeviceInfo& device = engine_.device();
+    platform::Input& input = *engine_.Module<platform::Input>();
+    input.InjectMouseMove({device.screenWidth / 2.0f, device.screenHeight / 2.0f});
+    input.InjectScroll(steps);
+    host_.Frame();
 }
 
 void ScriptPlayer::Type(const std::string& text) {

@@ -49,6 +49,7 @@ private:
     void MoveClock(double seconds);
     void Tap(const ScriptLine& line, bool checkTaker);
     void Drag(const ScriptLine& line);
+    void Scroll(float steps);
     void Type(const std::string& text);
     void OpenWindow(const std::string& name);
     void ExpectWindow(const std::string& name) const;

@@ -65,6 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "out/settings en.png"}),
     [](const auto& info) { return info.param.name; });
 
+TEST(ScriptReading, ScrollReadsWheelStepsEitherWay) {
+    EXPECT_EQ(Script::Parse("scroll 3", "s.txt").lines().front().command, ScriptCommand::Scroll);
+    EXPECT_EQ(Script::Parse("scroll 3", "s.txt").lines().front().wheel, 3);
+    EXPECT_EQ(Script::Parse("scroll -1.5", "s.txt").lines().front().wheel, -1.5f);
+}
+
 TEST(ScriptReading, SkipsCommentsAndBlankLinesAndKeepsTheFileLineNumbers) {
     const Script script = Script::Parse("# open the settings\n\n   \ntap Settings\r\n  # wait a bit\nwait 1\n", "s.txt");
     ASSERT_EQ(script.lines().size(), 2u);
@@ -111,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MistakeCase{"QuoteGluedToAWord", "text \"a\"b", "blank must follow"},
                       MistakeCase{"DragNeedsBothDistances", "drag Scroll 10", "drag PATH DX DY"},
                       MistakeCase{"DragDistanceNotANumber", "drag Scroll 10 far", "DY must be a number"},
+                      MistakeCase{"ScrollStepsNotANumber", "scroll up", "STEPS must be a number"},
+                      MistakeCase{"ScrollNeedsSteps", "scroll", "scroll STEPS"},
                       MistakeCase{"BackTakesNothing", "back twice", "it is written back"},
                       MistakeCase{"TextWithBlanksUnquoted", "text hello there", "double quotes"},
                       MistakeCase{"ExpectTextWithoutText", "expect-text Title", "expect-text PATH [N] TEXT"}),

@@ -1,0 +1,153 @@
+#include "ui/MenuIcon.h"
+
+#include "core/BeanManager.h"
+#include "core/DataManager.h"
+#include "core/SDK.h"
+#include "core/Utils.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "ui/GuideManager.h"
+#include "ui/LockDialog.h"
+#include "ui/OfferClock.h"
+#include "ui/PromotionMachine.h"
+#include "ui/RedDotNode.h"
+#include "ui/UIManagers.h"
+
+namespace Vexel {
+namespace {
+
+// The staff wait for this hairstyle.
+constexpr int32_t StaffHair = 900;
+
+// The strong tutorial's gates: each icon waits for its own step.
+bool Guiding() {
+    const GuideManager* guide = GuideManager::Instance();
+    return guide && guide->RunGuide();
+}
+int32_t Step() { return GuideManager::Instance() ? GuideManager::Instance()->GuideStep() : 0; }
+
+BeanManager& Beans() { return *BeanManager::Instance(); }
+
+}  // namespace
+
+void MenuIcon::OnCreate() {
+    lockImage = Utils::Find<platform::Image>(&transform(), "Lock");
+    redDotNode = Utils::Find<RedDotNode>(&transform(), "RedDotNode");
+    MainTaskSign = Utils::Find<platform::GameObject>(&transform(), "MainTaskSign");
+    button = gameObject().GetComponent<platform::Button>();
+    if (button) click_ = button->onClick.Subscribe([this] { ButtonClick(); });
+}
+
+void MenuIcon::OnStart() {
+    // The promotion machine keeps the paid promotion's lock; the staff's is the icon's own.
+    if (gameObject().name() == "EmployeeIcon") ShowStaffLock();
+}
+
+void MenuIcon::ShowStaffLock() {
+    const bool locked = Beans().GetHairLv(StaffHair) < 1;
+    if (lockImage) lockImage->gameObject().SetActive(locked);
+    if (redDotNode) redDotNode->gameObject().SetActive(!locked);
+}
+
+void MenuIcon::ButtonClick() {
+    platform::Handle<MenuIcon> self = this;
+    Utils::ButtonClick(transform(), [self] {
+        if (self) self->Dispatch();
+    });
+}
+
+void MenuIcon::Open(const std::string& window) {
+    if (UIManagers* windows = UIManagers::Instance()) windows->ShowWindow(gameObject().name(), window);
+}
+
+void MenuIcon::Dispatch() {
+    const std::string& name = gameObject().name();
+    if (name == "TaskIcon") {
+        if (!(Guiding() && Step() < 19)) Open("TaskPanel");
+    } else if (name == "BigIcon") {
+        Open("BagBigPanel");
+    } else if (name == "AdvertiseIcon") {
+        Open("AdvertisePanel");
+    } else if (name == "Custom") {
+        Open("CustomPanel");
+    } else if (name == "SettingIcon") {
+        Open("SettingPanel");
+    } else if (name == "MainTask") {
+        Open("MainTaskPanel");
+    } else if (name == "AdornIcon") {
+        if (Guiding() && Step() > 1) return;
+        if (Guiding()) SDK::gt_xinshou("zhuangshi");
+        Open("AdornPanel");
+    } else if (name == "HairIcon") {
+        if (Guiding() && Step() <= 10) return;
+        if (Guiding() && Step() == 11) SDK::gt_xinshou("faxing");
+        Open("HairPanel");
+    } else if (name == "EmployeeIcon") {
+        if (Guiding()) return;
+        if (Beans().GetHairLv(StaffHair) < 1) {
+            LockDialog::Show(LockDialog::ForHair(StaffHair));
+        } else {
+            Open("EmployeePanel");
+        }
+    } else if (name == "AdvertiseClick") {
+        if (PromotionMachine* promotion = PromotionMachine::Instance()) promotion->TapButtonClicked();
+    } else if (name == "Advertise") {
+        if (PromotionMachine* promotion = PromotionMachine::Instance()) promotion->PaidButtonClicked();
+    } else if (OfferClock::GroupOf(name)) {
+        OfferClock::Open(gameObject());
+    }
+}
+
+void MenuIcon::OnUpdate() {
+    const std::string& name = gameObject().name();
+    if (name == "MainTask") {
+        RefreshMainTask();
+    } else if (name == "TaskIcon") {
+        SetBadge(RedDotSystem::DailyTaskWaits() || RedDotSystem::AchievementWaits());
+    } else if (name == "HairIcon") {
+        RefreshRowBadges(RedDotSystem::RedDot::Hair, &RedDotSystem::ShowHair);
+    } else if (name == "AdornIcon") {
+        RefreshRowBadges(RedDotSystem::RedDot::Adorn, &RedDotSystem::ShowAdron);
+    } else if (name == "EmployeeIcon" && Beans().GetHairLv(StaffHair) >= 1) {
+        if (lockImage && lockImage->gameObject().activeSelf()) ShowStaffLock();
+        RefreshRowBadges(RedDotSystem::RedDot::Employee, &RedDotSystem::ShowEmployee);
+    }
+}
+
+void MenuIcon::RefreshMainTask() {
+    BeanManager& beans = Beans();
+    const auto& tasks = DataManager::Instance().GetAllMainTasks();
+    const int32_t current = beans.GetCurrentMainTask();
+    if (current < 0 || size_t(current) >= tasks.size()) {
+        gameObject().SetActive(false);  // the quest line is over
+        return;
+    }
+    const int32_t id = tasks[size_t(current)].ID;
+    const bool ready = beans.GetMainTaskBean(id) && beans.GetMainTaskFinish(id) && !beans.GetMainTaskGetReward(id);
+    if (MainTaskSign) MainTaskSign->SetActive(!ready);
+    SetBadge(ready);
+}
+
+void MenuIcon::RefreshRowBadges(RedDotSystem::RedDot kind, void (RedDotSystem::*rule)(RedDotNode&, int32_t) const) {
+    const RedDotSystem* system = RedDotSystem::Instance();
+    if (!system) return;
+    bool shown = false;
+    for (RedDotNode* node : system->GetRedDots()) {
+        if (node->RedDotType != kind) continue;
+        (system->*rule)(*node, node->Group);
+        if ((shown = node->isShow)) break;
+    }
+    SetBadge(shown);
+}
+
+void MenuIcon::SetBadge(bool shown) {
+    if (!redDotNode) return;
+    if (shown) {
+        redDotNode->ShowRedDot(false);
+    } else {
+        redDotNode->HideRedDot(false);
+    }
+}
+
+}  // namespace Vexel

@@ -1,0 +1,57 @@
+#include "ui/RedDotNode.h"
+
+#include <stdexcept>
+
+#include "platform/FieldReader.h"
+#include "platform/GameObject.h"
+#include "salon/EnumField.h"
+
+namespace Vexel {
+
+void RedDotNode::LoadFields(platform::FieldReader& fields) {
+    ReadEnumField(fields, "RedDotType", RedDotType);
+    fields.Read("Group", Group);
+    fields.Read("IsMainIcon", IsMainIcon);
+}
+
+void RedDotNode::Bind() {
+    mainIcon = gameObject().FindChild("IconMain");
+    subIcon = gameObject().FindChild("IconSub");
+    update = gameObject().FindChild("Update");
+    noUpdate = gameObject().FindChild("NoUpdate");
+    isShow = false;
+}
+
+void RedDotNode::OnStart() {
+    if (!mainIcon || !subIcon || !update || !noUpdate)
+        throw std::runtime_error("the badge \"" + gameObject().name() +
+                                 "\" needs the markers IconMain, IconSub, Update and NoUpdate");
+    SetMarkers(false, false, false, false);
+    transform().localScale = platform::Vec3::One();
+}
+
+void RedDotNode::OnDestroy() {
+    if (RedDotSystem* system = RedDotSystem::Instance()) system->RemoveRedDot(*this);
+}
+
+void RedDotNode::ShowRedDot(bool _update, bool) {
+    SetMarkers(!_update && IsMainIcon, !_update && !IsMainIcon, _update, false);
+    isShow = true;
+}
+
+void RedDotNode::HideRedDot(bool _update) {
+    SetMarkers(false, false, false, _update && !IsMainIcon);
+    isShow = false;
+}
+
+void RedDotNode::SetMarkers(bool main, bool sub, bool upgrade, bool noUpgrade) {
+    const auto set = [](platform::Handle<platform::GameObject>& marker, bool on) {
+        if (marker) marker->SetActive(on);
+    };
+    set(mainIcon, main);
+    set(subIcon, sub);
+    set(update, upgrade);
+    set(noUpdate, noUpgrade);
+}
+
+}  // namespace Vexel

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "ui/RedDotSystem.h"
+
+namespace platform {
+class GameObject;
+}
+
+namespace Vexel {
+
+// A badge on a HUD icon or a list row: on or off, and on an owned row an upgrade marker. Its four
+// markers are the children "IconMain" (the dot of a HUD icon), "IconSub" (the dot of a row),
+// "Update" and "NoUpdate" (an owned row that can or cannot be upgraded now).
+class RedDotNode : public platform::Component {
+public:
+    RedDotSystem::RedDot RedDotType = RedDotSystem::RedDot::Hair;
+    int32_t Group = 0;
+    bool IsMainIcon = false;
+    bool isShow = false;
+
+    void LoadFields(platform::FieldReader& fields) override;
+    void OnCreate() override { Bind(); }
+    void OnStart() override;
+    void OnDestroy() override;
+
+    // Finds the four markers; a badge without one of them is a fault of its template.
+    void Bind();
+    // `update`: the row's item is owned, so the upgrade marker stands for the dot.
+    void ShowRedDot(bool update, bool showNumber = false);
+    void HideRedDot(bool update);
+
+private:
+    void SetMarkers(bool main, bool sub, bool update, bool noUpdate);
+
+    platform::Handle<platform::GameObject> mainIcon;
+    platform::Handle<platform::GameObject> subIcon;
+    platform::Handle<platform::GameObject> update;
+    platform::Handle<platform::GameObject> noUpdate;
+};
+
+}  // namespace Vexel

@@ -1,0 +1,135 @@
+#include "ui/RedDotSystem.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/BeanManager.h"
+#include "core/DataManager.h"
+#include "goals/AchieveManager.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "ui/RedDotNode.h"
+#include "upgrades/AreaGate.h"
+#include "upgrades/PurchaseCheck.h"
+
+namespace Vexel {
+namespace {
+
+// The row of a group at the player's level: the price and claims of the next step. A level past
+// the rows is a fault of the data or the save; it is logged and the badge left as it is.
+template <class Row>
+const Row* NextStep(const std::vector<Row>* rows, int32_t group, int32_t lv, bool& last) {
+    if (!rows || lv < 0 || size_t(lv) >= rows->size()) {
+        platform::Log::Error("group " + std::to_string(group) + " lv " + std::to_string(lv));
+        return nullptr;
+    }
+    last = size_t(lv) + 1 >= rows->size();
+    return &(*rows)[size_t(lv)];
+}
+
+// The kit's judgement of one step, shown on the badge when the badge is of that group.
+void Judge(RedDotNode& rd, int32_t group, const PurchaseTerms& terms, bool last, bool update) {
+    if (group != rd.Group) return;
+    BeanManager& beans = *BeanManager::Instance();
+    if (PurchaseCheck::Evaluate(terms, last, PlayerStanding::Of(beans)).canBuy) {
+        rd.ShowRedDot(update);
+    } else {
+        rd.HideRedDot(update);
+    }
+}
+
+}  // namespace
+
+void RedDotSystem::OnCreate() { instance_ = this; }
+
+void RedDotSystem::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void RedDotSystem::AddRedDot(RedDotNode& _redDotNode) {
+    std::erase_if(redDots, [](const platform::Handle<RedDotNode>& node) { return !node; });
+    for (const auto& node : redDots)
+        if (node.Get() == &_redDotNode) return;
+    redDots.emplace_back(&_redDotNode);
+}
+
+void RedDotSystem::RemoveRedDot(const RedDotNode& _redDotNode) {
+    std::erase_if(redDots, [&](const platform::Handle<RedDotNode>& node) { return !node || node.Get() == &_redDotNode; });
+}
+
+std::vector<RedDotNode*> RedDotSystem::GetRedDots() const {
+    std::vector<RedDotNode*> nodes;
+    nodes.reserve(redDots.size());
+    for (const auto& node : redDots)
+        if (node) nodes.push_back(node.Get());
+    return nodes;
+}
+
+void RedDotSystem::ShowHair(RedDotNode& _rd, int32_t _hairGroup) const {
+    BeanManager& beans = *BeanManager::Instance();
+    const int32_t lv = beans.GetHairLv(_hairGroup);
+    _rd.gameObject().SetActive(true);
+    bool last = false;
+    const Hair* row = NextStep(DataManager::Instance().GetHairs(_hairGroup), _hairGroup, lv, last);
+    if (!row) return;
+    Judge(_rd, _hairGroup, PurchaseTerms::Of(*row), last, lv != 0);
+    if (last) _rd.HideRedDot(false);
+}
+
+void RedDotSystem::ShowAdron(RedDotNode& _rd, int32_t _adornGroup) const {
+    BeanManager& beans = *BeanManager::Instance();
+    const int32_t lv = beans.GetAdornLv(_adornGroup);
+    _rd.gameObject().SetActive(true);
+    bool last = false;
+    const Adorn* row = NextStep(DataManager::Instance().GetAdorns(_adornGroup), _adornGroup, lv, last);
+    if (!row) return;
+    // A free step counts as affordable: the claims alone decide.
+    Judge(_rd, _adornGroup, PurchaseTerms::Of(*row), last, lv != 0);
+    if (last || AreaGate::LockedDialogKey(_adornGroup, beans)) _rd.HideRedDot(false);
+}
+
+void RedDotSystem::ShowEmployee(RedDotNode& _rd, int32_t _employeeGroup) const {
+    BeanManager& beans = *BeanManager::Instance();
+    const int32_t lv = beans.GetEmployeeLv(_employeeGroup);
+    _rd.gameObject().SetActive(true);
+    bool last = false;
+    const Employee* row = NextStep(DataManager::Instance().GetEmployees(_employeeGroup), _employeeGroup, lv, last);
+    if (!row) return;
+    if (_employeeGroup == _rd.Group && beans.GetEmployeeUnlockCD(_employeeGroup) > engine().clock().Now()) {
+        _rd.HideRedDot(lv != 0);
+    } else {
+        Judge(_rd, _employeeGroup, PurchaseTerms{PriceTag::Silver(row->UpdateCost), {}}, last, lv != 0);
+    }
+    if (last || (_employeeGroup > 600 && !beans.GetUnlockTherapeuticCentre())) _rd.HideRedDot(false);
+}
+
+void RedDotSystem::ShowCustomer(RedDotNode& _rd, int32_t _CustomerGroup) const {
+    const BeanManager& beans = *BeanManager::Instance();
+    if (beans.GetCustomerAttended(_CustomerGroup) && !beans.GetCustomerGetedReward(_CustomerGroup)) {
+        _rd.ShowRedDot(false);
+    } else {
+        _rd.HideRedDot(false);
+    }
+}
+
+void RedDotSystem::ShowTask(RedDotNode& _rd, int32_t _witch) const {
+    _rd.HideRedDot(false);
+    if ((_witch == 0 && DailyTaskWaits()) || (_witch == 1 && AchievementWaits())) _rd.ShowRedDot(false);
+}
+
+bool RedDotSystem::DailyTaskWaits() {
+    BeanManager& beans = *BeanManager::Instance();
+    for (auto& [id, task] : beans.GetTodayTaskBean())
+        if (beans.GetDailyTaskFinish(id) && !beans.GetDailyTaskFinishGeted(id)) return true;
+    return false;
+}
+
+bool RedDotSystem::AchievementWaits() {
+    const AchieveManager* book = AchieveManager::Instance();
+    if (!book) return false;
+    for (const Achieve& row : DataManager::Instance().GetAchieves())
+        if (book->CanGetReward(row.Group)) return true;
+    return false;
+}
+
+}  // namespace Vexel

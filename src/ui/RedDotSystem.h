@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/EnumNames.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+namespace Vexel {
+
+class RedDotNode;
+
+// The badge rules, one per kind of thing the player can do, and the registry of the list rows'
+// badges that the HUD icons read every frame. Lives on the start-up object for the whole run.
+class RedDotSystem : public platform::Component {
+public:
+    enum class RedDot { Hair = 0, Adorn = 1, Employee = 2, Task = 3, Achieve = 4, DailyTasks = 5, MainTask = 6,
+                        Customer = 7, advertise = 8 };
+
+    static RedDotSystem* Instance() { return instance_; }
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    // Registers a row's badge once; a badge leaves the registry when it is destroyed.
+    void AddRedDot(RedDotNode& _redDotNode);
+    void RemoveRedDot(const RedDotNode& _redDotNode);
+    // The registered badges that still exist, in registration order.
+    std::vector<RedDotNode*> GetRedDots() const;
+
+    // Each rule changes the badge's dot only when `group` is the badge's own group; the hides at
+    // the last level and for a locked area apply whatever the group.
+    void ShowHair(RedDotNode& _rd, int32_t _hairGroup) const;
+    void ShowAdron(RedDotNode& _rd, int32_t _adornGroup) const;
+    void ShowEmployee(RedDotNode& _rd, int32_t _employeeGroup) const;
+    void ShowCustomer(RedDotNode& _rd, int32_t _CustomerGroup) const;
+    // `_witch` 0: a finished daily task waits to be collected; 1: an achievement can be claimed.
+    void ShowTask(RedDotNode& _rd, int32_t _witch) const;
+
+    // A finished daily task waits to be collected.
+    static bool DailyTaskWaits();
+    // Some achievement group has a reward to claim.
+    static bool AchievementWaits();
+
+private:
+    static inline RedDotSystem* instance_ = nullptr;
+    std::vector<platform::Handle<RedDotNode>> redDots;
+};
+
+template <>
+struct EnumNames<RedDotSystem::RedDot> {
+    using R = RedDotSystem::RedDot;
+    static constexpr std::array<std::pair<R, std::string_view>, 9> members{{
+        {R::Hair, "Hair"}, {R::Adorn, "Adorn"}, {R::Employee, "Employee"}, {R::Task, "Task"}, {R::Achieve, "Achieve"},
+        {R::DailyTasks, "DailyTasks"}, {R::MainTask, "MainTask"}, {R::Customer, "Customer"}, {R::advertise, "advertise"},
+    }};
+};
+
+}  // namespace Vexel
