@@ -99,7 +99,7 @@ void EmployeeInfoPanel::UpdateUI() {
     const bool hire = lv < 1;
     WindowParts::SetActive(NextGo, !step.last && !hire);
     WindowParts::SetActive(upgradeGo, !step.last);
-    if (level) level->SetKey(LocalText::Of("LV") + std::to_string(lv));
+    if (level) level->SetFormattedKey("LV", {std::to_string(lv)});
     const bool working = beans.GetEmployeeState(current.Group) != 0;
     WindowParts::SetActive(WorkIcon, !hire && working);
     WindowParts::SetActive(RestIcon, !hire && !working);
@@ -110,8 +110,9 @@ void EmployeeInfoPanel::UpdateUI() {
     if (PrestigeAddCurr) PrestigeAddCurr->SetInfo(std::to_string(current.PrestigeAddition), prestige, false);
     if (PrestigeAddNext) PrestigeAddNext->SetInfo(std::to_string(NextEmployee->PrestigeAddition), prestige, false);
     // A hire describes the level it leads to.
-    if (SkillDescCurr) SkillDescCurr->SetKey(EmployeeSkillText::Of(hire ? *NextEmployee : current));
-    if (SkillDescNext) SkillDescNext->SetKey(EmployeeSkillText::Of(*NextEmployee));
+    const Employee& described = hire ? *NextEmployee : current;
+    if (SkillDescCurr) SkillDescCurr->SetFormattedKey(described.SkillDesc, EmployeeSkillText::Arguments(described));
+    if (SkillDescNext) SkillDescNext->SetFormattedKey(NextEmployee->SkillDesc, EmployeeSkillText::Arguments(*NextEmployee));
     if (UnlockCost) UnlockCost->SetInfo(Utils::BigNumberToString(current.UpdateCost), UpgradeTexts::CurrencySprite("Silver"), true);
     if (BtnTxt) BtnTxt->SetKey(hire ? "key_unlock" : "key_upgrade");
     Delta = 0;
@@ -126,7 +127,7 @@ void EmployeeInfoPanel::ShowBuyButtons() {
     const bool offer = !check.canBuy && check.priceDifferenceAdvert;
     WindowParts::SetActive(adViewBtn, offer);
     WindowParts::SetActive(chajia, offer);
-    if (offer && chajiaNum) chajiaNum->SetKey(std::to_string(check.shortfall));
+    if (offer && chajiaNum) chajiaNum->Language(std::to_string(check.shortfall));
 }
 
 void EmployeeInfoPanel::ShowCoolDown() {

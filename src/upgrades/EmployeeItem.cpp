@@ -52,7 +52,7 @@ void EmployeeItem::SetData(const Employee& row) {
         std::replace(path.begin(), path.end(), '\\', '/');
         Icon->sprite = Utils::GetRes<platform::Sprite>(path);
     }
-    if (level) level->SetKey(LocalText::Of("LV") + std::to_string(lv));
+    if (level) level->SetFormattedKey("LV", {std::to_string(lv)});
     if (Name) Name->SetKey(row.Name);
     WindowParts::SetActive(Lock, lv <= 0 && beans.GetEmployeeADLock(row.Group));
     WindowParts::SetActive(Work, lv > 0 && beans.GetEmployeeState(row.Group) != 0);
@@ -65,12 +65,19 @@ void EmployeeItem::SetData(const Employee& row) {
     if (coolingDown) {
         const int32_t minutes = EmployeePurchase::CoolDownMinutes(row);
         if (Progress) Progress->SetFillAmount(minutes > 0 ? float(1 - left / 60 / minutes) : 1.0f);
-        if (UpdateTime) UpdateTime->SetKey(Countdown::Format(left));
+        if (UpdateTime) UpdateTime->Language(Countdown::Format(left));
     }
 
     const PurchaseCheck check = EmployeePurchase::Check(row, now);
     WindowParts::SetActive(Cost, !coolingDown && !check.last && row.UpdateCost >= 1);
-    if (Cost) WindowParts::ShowPrice(*Cost, check.terms.price);
+    if (Cost) {
+        WindowParts::ShowPrice(*Cost, check.terms.price);
+        // A price is a number to show as it is, not a text key.
+        if (auto* label = Utils::Find<Multilingual>(&Cost->transform(), "MultilingualTxt")) {
+            label->SetKey("");
+            label->Language(Utils::BigNumberToString(check.terms.price.silver));
+        }
+    }
     // The hint follows the balance as the purchase judges it: the price covered.
     WindowParts::SetActive(Unlock, !check.last && check.silverCovered);
     WindowParts::SetActive(redDotNode, check.canBuy);

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "upgrades/LocalText.h"
 
 namespace Vexel {
 
@@ -12,9 +11,9 @@ std::string EmployeeSkillText::Number(double value) {
     return text;
 }
 
-std::string EmployeeSkillText::Of(const Employee& row) {
-    return LocalText::Format(row.SkillDesc, {Number(row.SkillVal1), Number(row.SkillVal2), Number(row.SkillVal3),
-                                             Number(row.WorkTime), Number(row.RestTime)});
+std::vector<std::string> EmployeeSkillText::Arguments(const Employee& row) {
+    return {Number(row.SkillVal1), Number(row.SkillVal2), Number(row.SkillVal3), Number(row.WorkTime),
+            Number(row.RestTime)};
 }
 
 }  // namespace Vexel
