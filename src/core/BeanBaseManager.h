@@ -78,6 +78,9 @@ public:
     // Today at midnight when never written.
     platform::DateTime TipTimestamp();
     void SetTipTimestamp(platform::DateTime time);
+    // When garbage last fell; now when never written or unreadable.
+    platform::DateTime LastGarbageSpawnTime();
+    void SetLastGarbageSpawnTime(platform::DateTime time);
 
     // Decorations and stations.
     AdornBean::Adorn& GetAdornBean(int32_t group);

@@ -85,4 +85,13 @@ platform::DateTime BeanBaseManager::TipTimestamp() {
 
 void BeanBaseManager::SetTipTimestamp(platform::DateTime time) { store_.SetString("TipTimestamp", time.ToText()); }
 
+platform::DateTime BeanBaseManager::LastGarbageSpawnTime() {
+    const platform::DateTime now = Now();
+    return reader_.Date("LastGarbageSpawnTime", now, std::nullopt, now);
+}
+
+void BeanBaseManager::SetLastGarbageSpawnTime(platform::DateTime time) {
+    store_.SetString("LastGarbageSpawnTime", time.ToText());
+}
+
 }  // namespace Vexel

@@ -52,8 +52,10 @@ void GuestQueue::RefreshPositions() {
     for (size_t i = 0; i < queue_.size(); ++i) queue_[i].item->SetQueuePosition(Slot(int(i)));
 }
 
-void GuestQueue::RemoveItem(const IQueueUp& item) {
-    std::erase_if(queue_, [&](const Member& member) { return member.item == &item; });
+void GuestQueue::RemoveItem(IQueueUp& item) {
+    if (std::erase_if(queue_, [&](const Member& member) { return member.item == &item; }) == 0) return;
+    RefreshPositions();
+    item.OnDequeue();
 }
 
 bool GuestQueue::IsQueueFull() { return QueueCount() >= Capacity; }

@@ -23,8 +23,9 @@ public:
     void Enqueue(IQueueUp& item);
     IQueueUp* Dequeue();
     void RefreshPositions();
-    // Takes the member out without telling it or moving the others up.
-    void RemoveItem(const IQueueUp& item);
+    // Takes a member out of the line: those behind it move up and it is told it left, as the
+    // head is (a member that stayed marked as waiting would be picked again while it walks off).
+    void RemoveItem(IQueueUp& item);
     bool IsQueueFull();
     int32_t QueueCount();
     std::vector<IQueueUp*> GetInnerQueue();

@@ -18,10 +18,10 @@
 #include "salon/HaircutProgressbar.h"
 #include "salon/Tourist.h"
 #include "salon/TouristsManager.h"
-#include "core/links/SpeechLink.h"
 #include "core/links/WindowsLink.h"
 #include "core/config/TextNumber.h"
 #include "world/CoinThrower.h"
+#include "world/DialogManager.h"
 #include "world/EmployeeHairstylist.h"
 #include "world/EmployeeManager.h"
 #include "world/WatchArea.h"
@@ -189,11 +189,12 @@ std::function<void()> HaircutServer::GetCompleteServiceFunc(Tourist& guest, Abst
             if (const int32_t gold = seated->Skill3_ExtraRareCurrency(); gold > 0 && thrower)
                 thrower->ThrowRareCurrency(gold, at, toRight);
         }
+        DialogManager* speech = DialogManager::Instance();
         if (barber) {
             if (EmployeeHairstylist* actions = StylistActions(barber.Get())) actions->StopWork();
-            SpeechLink::Get().EmployeeDialogTrigger(barber->transform(), -1, 2);
+            if (speech) speech->EmployeeDialogTrigger(barber->transform(), -1, 2);
         }
-        SpeechLink::Get().BarberServiceCompleteTrigger(*seated);
+        if (speech) speech->BarberServiceCompleteTrigger(*seated);
     };
 }
 
@@ -239,7 +240,8 @@ void HaircutServer::WaitPlayerChooseHairstyle(Tourist& guest, AbstractCharacter*
         CanOfferAppointment() ? DataManager::Instance().PickAppointmentTask(guest.groupId) : nullptr;
     if (!offer) {
         CreateHairstyleBubble(guest, icon, start);
-        if (stylist) SpeechLink::Get().EmployeeDialogTrigger(stylist->transform(), -1, 0);
+        if (DialogManager* speech = DialogManager::Instance(); speech && stylist)
+            speech->EmployeeDialogTrigger(stylist->transform(), -1, 0);
         return;
     }
     platform::Log::Info("触发预约任务");
@@ -287,8 +289,8 @@ platform::Routine HaircutServer::IdlehairstylistDialogRoutine() {
     co_await platform::WaitSeconds{7};
     while (true) {
         if (Service* idle = GetAvaliableService())
-            if (AbstractCharacter* stylist = StylistOf(*idle))
-                SpeechLink::Get().EmployeeDialogTrigger(stylist->transform(), -1, 1);
+            if (AbstractCharacter* stylist = StylistOf(*idle); stylist && DialogManager::Instance())
+                DialogManager::Instance()->EmployeeDialogTrigger(stylist->transform(), -1, 1);
         co_await platform::WaitSeconds{7};
     }
 }

@@ -14,9 +14,9 @@
 #include "platform/Transform.h"
 #include "salon/GameContext.h"
 #include "salon/Tourist.h"
-#include "core/links/GarbageLink.h"
 #include "core/links/WindowsLink.h"
 #include "ui/GuideManager.h"
+#include "world/GarbageManager.h"
 #include "world/WatchArea.h"
 
 namespace Vexel {
@@ -189,7 +189,8 @@ void TouristsManager::GuestLeave(Tourist& tourist) {
 
 void TouristsManager::GuestWanderThenLeave(Tourist& tourist) {
     tourist.character->CancelDestinationCallback();
-    const std::vector<WatchArea*> areas = GarbageLink::Get().GarbageAreas();
+    const GarbageManager* garbage = GarbageManager::Instance();
+    const std::vector<WatchArea*> areas = garbage ? garbage->GarbageAreas() : std::vector<WatchArea*>{};
     WatchArea* area = CollectionExtensions::Random(areas);
     if (!area) {
         GuestLeave(tourist);

@@ -26,6 +26,7 @@
 #include "ui/SettingPanel.h"
 #include "ui/SettingPanel_2.h"
 #include "ui/SettingPanel_3.h"
+#include "ui/TipPanel.h"
 #include "ui/Tips.h"
 #include "ui/WindowShell.h"
 
@@ -47,6 +48,7 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<DialogPanel>("DialogPanel");
     registry.Register<ExitGamePanel>("ExitGamePanel");
     registry.Register<PraisePanel>("PraisePanel");
+    registry.Register<TipPanel>("TipPanel");
     registry.Register<BagsPanel>("BagsPanel");
     registry.Register<SettingPanel>("SettingPanel");
     registry.Register<SettingPanel_2>("SettingPanel_2");

@@ -22,6 +22,7 @@
 #include "world/DropCoin.h"
 #include "world/DropPrestige.h"
 #include "world/DropRareCoin.h"
+#include "world/NearestTo.h"
 
 namespace Vexel {
 
@@ -216,17 +217,7 @@ platform::Routine CoinThrower::FlyIcons(HudLink::Currency currency, platform::Ve
 
 DropCoin* CoinThrower::FindNearbyCoin(const platform::Transform& origin) {
     DropGone();
-    const platform::Vec2 from = origin.position().xy();
-    float best = 9999;
-    DropCoin* nearest = nullptr;
-    for (auto& coin : coins) {
-        const float distance = platform::Vec2::Distance(coin->transform().position().xy(), from);
-        if (distance < best) {
-            best = distance;
-            nearest = coin.Get();
-        }
-    }
-    return nearest;
+    return NearestTo(coins, origin.position().xy());
 }
 
 DropCoin* CoinThrower::FindRandomCoin() {

@@ -1,10 +1,13 @@
 #include "world/EmployeeCleaner.h"
 
-#include "core/links/GarbageLink.h"
 #include "platform/FieldReader.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "world/EmployeeManager.h"
+#include "world/Garbage.h"
+#include "world/GarbageManager.h"
+#include "world/Garbage.h"
+#include "world/GarbageManager.h"
 
 namespace Vexel {
 
@@ -41,8 +44,20 @@ void EmployeeCleaner::StopPicking() {
     if (collider2d) collider2d->SetEnabled(false);
 }
 
+namespace {
+
+// A piece of garbage still on the floor, or none.
+Garbage* LyingGarbage(platform::GameObject& object) {
+    Garbage* piece = object.GetComponent<Garbage>();
+    return piece && !piece->isCollected ? piece : nullptr;
+}
+
+}  // namespace
+
 platform::Transform* EmployeeCleaner::GetNearbyTarget() const {
-    return GarbageLink::Get().FindNearbyGarbage(transform());
+    GarbageManager* garbage = GarbageManager::Instance();
+    Garbage* nearest = garbage ? garbage->FindNearbyGarbage(transform()) : nullptr;
+    return nearest ? &nearest->transform() : nullptr;
 }
 
 void EmployeeCleaner::StartNewJob() {
@@ -62,7 +77,7 @@ void EmployeeCleaner::StartNewJob() {
 
 void EmployeeCleaner::OnTriggerEnter2D(platform::Collider2D& other) {
     if (!other.CompareTag("garbage") || isCleaning) return;
-    if (!GarbageLink::Get().IsUncollectedGarbage(other.gameObject())) return;
+    if (!LyingGarbage(other.gameObject())) return;
     StopPicking();
     isCleaning = true;
     if (character) character->Stand();
@@ -70,8 +85,10 @@ void EmployeeCleaner::OnTriggerEnter2D(platform::Collider2D& other) {
     platform::Handle<platform::GameObject> piece(other.gameObject());
     PlayOnce(dasao, [this, piece] {
         if (character) character->CarryOn();
-        if (piece && GarbageLink::Get().IsUncollectedGarbage(*piece)) {
-            GarbageLink::Get().RecycleGarbage(*piece);
+        Garbage* lying = piece ? LyingGarbage(*piece) : nullptr;
+        if (lying && lying->garbageMgr) {
+            // The sweep alone: no tap notification, and the player's hints stay as they are.
+            lying->garbageMgr->RecycleGarbage(*lying);
             CountJob();
         }
         isCleaning = false;

@@ -2,11 +2,12 @@
 
 #include "core/BeanManager.h"
 #include "core/DataManager.h"
-#include "core/links/SpeechLink.h"
 #include "platform/FieldReader.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "salon/SpineCharacter.h"
+#include "world/DialogManager.h"
+#include "world/DialogManager.h"
 
 namespace Vexel {
 
@@ -90,7 +91,7 @@ void IEmpolyee::StopChatter() {
 platform::Routine IEmpolyee::Chatter(double interval, int condition) {
     while (true) {
         co_await platform::WaitSeconds{interval};
-        SpeechLink::Get().EmployeeDialogTrigger(transform(), GroupId, condition);
+        if (DialogManager* speech = DialogManager::Instance()) speech->EmployeeDialogTrigger(transform(), GroupId, condition);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "platform/ComponentRegistry.h"
 #include "world/BackYardLock.h"
 #include "world/CoinThrower.h"
+#include "world/DialogBox.h"
+#include "world/DialogManager.h"
 #include "world/DropCoin.h"
 #include "world/DropPrestige.h"
 #include "world/DropRareCoin.h"
@@ -18,9 +20,13 @@
 #include "world/EmployeeXuanchuanyuan.h"
 #include "world/EmployeeXueTuXiaoAi.h"
 #include "world/EmployeeZongjan.h"
+#include "world/Garbage.h"
+#include "world/GarbageManager.h"
 #include "world/ScaledSpineEffect.h"
+#include "world/ServiceTip.h"
 #include "world/SpineEffect.h"
 #include "world/WatchArea.h"
+#include "world/XiaoFeiPanelController.h"
 #include "world/XiangShuiLock.h"
 #include "world/XuanchuanQiQiuRen.h"
 #include "world/ZoomInZoomOut.h"
@@ -30,6 +36,12 @@ namespace Vexel {
 void RegisterWorldComponents(platform::ComponentRegistry& registry) {
     registry.Register<CoinThrower>("CoinThrower");
     registry.Register<DropCoin>("DropCoin");
+    registry.Register<DialogManager>("DialogManager");
+    registry.Register<DialogBox>("DialogBox");
+    registry.Register<GarbageManager>("GarbageManager");
+    registry.Register<Garbage>("Garbage");
+    registry.Register<ServiceTip>("ServiceTip");
+    registry.Register<XiaoFeiPanelController>("XiaoFeiPanelController");
     registry.Register<DropPrestige>("DropPrestige");
     registry.Register<DropRareCoin>("DropRareCoin");
     registry.Register<WatchArea>("WatchArea");

@@ -78,7 +78,7 @@ TEST_F(GuestQueueTest, TheHeadLeavesFirstAfterTheOthersMovedUp) {
     EXPECT_EQ(line_->QueueCount(), 0);
 }
 
-TEST_F(GuestQueueTest, ARemovedMemberLeavesAGapUntilTheNextDequeue) {
+TEST_F(GuestQueueTest, ARemovedMemberIsToldItLeftAndThoseBehindItMoveUp) {
     Member& a = Add("A");
     Member& b = Add("B");
     Member& c = Add("C");
@@ -86,13 +86,13 @@ TEST_F(GuestQueueTest, ARemovedMemberLeavesAGapUntilTheNextDequeue) {
     for (Member* m : {&a, &b, &c}) line_->Enqueue(*m);
     TakeLog();
     line_->RemoveItem(b);
-    EXPECT_TRUE(TakeLog().empty());  // nobody is told, nobody moves up
+    // Told, so a feature that looks for waiting guests no longer finds it walking away.
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"A to 10", "C to 9", "B leaves"}));
     line_->Enqueue(d);
-    EXPECT_EQ(d.slot, c.slot);  // the gap puts the newcomer on C's spot
-    TakeLog();
-    line_->Dequeue();
-    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"C to 10", "D to 9", "A leaves"}));
-    EXPECT_EQ(line_->GetInnerQueue(), (std::vector<IQueueUp*>{&c, &d}));
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"D to 8", "D joins"}));
+    EXPECT_EQ(line_->GetInnerQueue(), (std::vector<IQueueUp*>{&a, &c, &d}));
+    line_->RemoveItem(b);  // no longer a member: nothing happens
+    EXPECT_TRUE(TakeLog().empty());
 }
 
 TEST_F(GuestQueueTest, TheCapacityOnlyAnswersWhetherTheLineIsFull) {

@@ -6,8 +6,8 @@
 #include "salon/GameContext.h"
 #include "salon/Server.h"
 #include "salon/Tourist.h"
-#include "core/links/GarbageLink.h"
 #include "support/SalonWorld.h"
+#include "world/GarbageManager.h"
 #include "world/WatchArea.h"
 
 using namespace Vexel;
@@ -20,16 +20,6 @@ nlohmann::json Built(std::initializer_list<int> groups) {
     return {{"Adorn", adorn}};
 }
 
-// Garbage falls in the stylists' walk at the top of the salon, far from the exit at the bottom.
-class TopGarbage : public GarbageLink {
-public:
-    explicit TopGarbage(WatchArea& area) : area_(area) {}
-    std::vector<WatchArea*> GarbageAreas() const override { return {&area_}; }
-
-private:
-    WatchArea& area_;
-};
-
 enum class Outcome { Spa, Facial, Leave, Wander };
 
 // One guest routed again and again after its haircut, each time from a fresh visit.
@@ -38,8 +28,8 @@ protected:
     explicit RouterTest(std::initializer_list<int> built = {200, 700, 1200}) : world_(Built(built)) {
         world_.Start();
         world_.StopSpawning();
-        garbage_ = std::make_unique<TopGarbage>(world_.Get<WatchArea>("Areas/StylistWalk"));
-        installed_ = std::make_unique<GarbageLink::Scoped>(*garbage_);
+        // Garbage falls in the stylists' walk at the top of the salon, far from the exit at the bottom.
+        GarbageManager::Instance()->garbageAreas = {world_.Get<WatchArea>("Areas/StylistWalk")};
         guest_ = &world_.NewGuest(100, {0, 0});
     }
 
@@ -63,8 +53,6 @@ protected:
     }
 
     testsupport::SalonWorld world_;
-    std::unique_ptr<TopGarbage> garbage_;
-    std::unique_ptr<GarbageLink::Scoped> installed_;
     Tourist* guest_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -49,9 +50,13 @@ public:
         std::ofstream(file) << text;
     }
 
+    // The device the game starts on (the desktop unless a test says otherwise).
+    void SetPlatform(platform::PlatformKind kind) { platform_ = kind; }
+
     // Starts the game and runs until the salon scene has had its first frame.
     void Start() {
         Vexel::GameSessionOptions options;
+        if (platform_) options.device.platform = *platform_;
         options.dataDir = data_.path();
         options.seed = seed_;
         options.clockStart = platform::DateTime::FromParts(2026, 1, 1, 9, 0, 0);
@@ -111,6 +116,7 @@ private:
     TempDir data_;
     nlohmann::json keys_;
     uint64_t seed_;
+    std::optional<platform::PlatformKind> platform_;
     std::unique_ptr<Vexel::GameSession> session_;
 };
 

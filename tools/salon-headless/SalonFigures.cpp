@@ -9,6 +9,7 @@
 #include "salon/TouristsManager.h"
 #include "world/CoinThrower.h"
 #include "world/DropCoin.h"
+#include "world/GarbageManager.h"
 
 namespace {
 
@@ -35,6 +36,11 @@ void SalonFigures::Add(platform::Engine& engine, nlohmann::ordered_json& report)
     }
     report["coinsOnFloor"] = coinsOnFloor;
     report["silverOnFloor"] = silverOnFloor;
+    int64_t garbageOnFloor = 0;
+    if (const Vexel::GarbageManager* garbage = Vexel::GarbageManager::Instance())
+        garbageOnFloor = std::count_if(garbage->garbages.begin(), garbage->garbages.end(),
+                                       [](const auto& piece) { return bool(piece); });
+    report["garbageOnFloor"] = garbageOnFloor;
     report["bubblesOpen"] = Vexel::ChoosehairBubble::OpenBubbles().size();
     const Vexel::TouristsManager* guests = Vexel::TouristsManager::Instance();
     const std::vector<Vexel::Tourist*> present = guests ? guests->GetEnumerator() : std::vector<Vexel::Tourist*>{};

@@ -179,15 +179,17 @@ int main(int argc, char** argv) {
     report["frames"] = host.frames();
     report["loadingSteps"] = game.stats().Get("loadingSteps");
     report["scenes"] = game.engine().LoadedScenes();
-    if (const Vexel::BeanManager* beans = Vexel::BeanManager::Instance()) {
+    if (Vexel::BeanManager* beans = Vexel::BeanManager::Instance()) {
         report["silver"] = beans->GetPlayerSilver();
         report["gold"] = beans->GetPlayerGold();
         report["prestige"] = beans->GetPlayerPrestige();
         report["loginDay"] = beans->GetPlayerLoginDays();
+        report["tipBalance"] = beans->TipBalance();
     }
     // The wallet counters as the player reads them, and every icon that flew to one.
     if (const Vexel::MenuPanel* menu = Vexel::MenuPanel::Instance()) report["hud"] = menu->CounterTexts();
     report["iconsFlown"] = game.stats().Get("iconsFlown");
+    report["speechBubbles"] = game.stats().Get("speechBubbles");
     // Figures named "group.member" are reported as one object per group.
     for (auto& [name, value] : game.stats().Figures()) {
         const size_t dot = name.find('.');

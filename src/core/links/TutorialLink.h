@@ -23,6 +23,8 @@ public:
     virtual void DoGuide(platform::GameObject* target, const std::string& key, int dialogPosition, bool showDialog,
                          std::function<void()> onDialogTap) {}
     virtual void StopGuide() {}
+    // Closes the one-off hint dialog the overlay shows over the salon (the first litter's).
+    virtual void HideDialog() {}
     // Whether the overlay's click filter already lets a target through.
     virtual bool HasClickTarget() const { return false; }
     // Moves the overlay's highlight image over a world point and hands it back; none without overlay.
