@@ -32,8 +32,10 @@ struct LateGame {
         engine = std::make_unique<platform::Engine>(std::move(services));
         platform::Engine* e = engine.get();
         data = std::make_unique<Vexel::DataManager>([e](const std::string& path) { return e->resources().LoadText(path); });
-        data->SetServices({.randomRange = [e](int low, int high) { return e->random().Range(low, high); },
-                           .playerLoginDays = [] { return Vexel::BeanManager::Instance()->GetPlayerLoginDays(); }});
+        Vexel::DataManager::Services draws;
+        draws.randomRange = [e](int low, int high) { return e->random().Range(low, high); };
+        draws.playerLoginDays = [] { return Vexel::BeanManager::Instance()->GetPlayerLoginDays(); };
+        data->SetServices(std::move(draws));
         beans = std::make_unique<Vexel::BeanManager>(*engine->preferences());
         testsupport::FillLateGame(*beans, engine->clock().Now());
         for (const std::string& key : testsupport::FullSaveKeys()) {

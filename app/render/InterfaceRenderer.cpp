@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/HierarchyOrder.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -23,11 +24,10 @@ struct Item {
     const platform::SkeletonAnimation* skeleton = nullptr;
 };
 
-std::vector<size_t> Order(size_t canvasIndex, const platform::GameObject& object) {
-    std::vector<size_t> order;
-    for (const platform::GameObject* o = &object; o; o = o->parent()) order.push_back(o->transform().GetSiblingIndex());
-    order.push_back(canvasIndex);
-    std::reverse(order.begin(), order.end());
+std::vector<size_t> Order(size_t canvasIndex, const platform::GameObject& object, platform::HierarchyOrder& hierarchy) {
+    std::vector<size_t> order{canvasIndex};
+    const std::vector<size_t> inScene = hierarchy.KeyOf(object);
+    order.insert(order.end(), inScene.begin(), inScene.end());
     return order;
 }
 
@@ -41,20 +41,20 @@ void InterfaceRenderer::Draw(const platform::Engine& engine, PaintContext& conte
     const auto* events = engine.Module<platform::UiEventSystem>();
     if (!events) return;
     const std::vector<platform::Canvas*> canvases = events->CanvasesInDrawOrder();
+    platform::HierarchyOrder hierarchy(engine);
     std::vector<Item> graphics, skeletons;
     for (const platform::Graphic* graphic : events->GraphicsInDrawOrder()) {
         const platform::Canvas* canvas = platform::Canvas::RootOf(graphic->gameObject());
-        graphics.push_back({Order(IndexOf(canvases, canvas), graphic->gameObject()), canvas, graphic});
+        graphics.push_back({Order(IndexOf(canvases, canvas), graphic->gameObject(), hierarchy), canvas, graphic});
     }
-    for (size_t i = 0; i < canvases.size(); ++i) {
-        std::vector<platform::SkeletonAnimation*> found;
-        canvases[i]->gameObject().CollectComponentsInChildren(found);
-        for (const platform::SkeletonAnimation* skeleton : found) {
-            if (skeletons_.Find(skeleton->gameObject()) == skeleton) {
-                skeletons.push_back({Order(i, skeleton->gameObject()), canvases[i], nullptr, skeleton});
-            }
-        }
+    for (const platform::Component* found : skeletons_.Drawable(engine)) {
+        const size_t i = IndexOf(canvases, platform::Canvas::RootOf(found->gameObject()));
+        if (i == canvases.size()) continue;
+        skeletons.push_back({Order(i, found->gameObject(), hierarchy), canvases[i], nullptr,
+                             static_cast<const platform::SkeletonAnimation*>(found)});
     }
+    // Skeletons were enabled in any order; the merge below wants them in the drawing order.
+    std::sort(skeletons.begin(), skeletons.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
     // The graphics keep the event system's order; each skeleton goes in after what precedes it.
     std::vector<Item> items;
     std::merge(graphics.begin(), graphics.end(), skeletons.begin(), skeletons.end(), std::back_inserter(items),

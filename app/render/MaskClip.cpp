@@ -6,14 +6,11 @@
 namespace desktop {
 
 std::optional<PixelRect> MaskClip(const platform::Engine& engine, const WorldView& view) {
-    for (const platform::SpriteMask* mask : engine.FindObjectsOfType<platform::SpriteMask>()) {
-        if (!mask->IsActiveAndEnabled()) continue;
-        const platform::Vec2 half = (mask->size ? *mask->size : mask->sprite ? mask->sprite->size : platform::Vec2{}) / 2;
-        auto pixel = [&](platform::Vec2 corner) { return view.ToPixels(mask->transform().TransformPoint(corner).xy()); };
-        const platform::Vec2 corners[4] = {pixel({-half.x, half.y}), pixel(half), pixel({half.x, -half.y}), pixel(half * -1)};
-        return PixelRect::Around(corners);
-    }
-    return std::nullopt;
+    const platform::SpriteMask* mask = platform::SpriteMask::First(engine);
+    if (!mask) return std::nullopt;
+    std::array<platform::Vec2, 4> corners = mask->WorldCorners();
+    for (platform::Vec2& corner : corners) corner = view.ToPixels(corner);
+    return PixelRect::Around(corners);
 }
 
 }  // namespace desktop

@@ -1,8 +1,10 @@
 #include "render/SceneRenderer.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/Engine.h"
+#include "platform/HierarchyOrder.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/DrawOrder.h"
 #include "platform/render/Renderer.h"
@@ -15,25 +17,20 @@ namespace {
 
 constexpr platform::Color Background{0.20f, 0.16f, 0.22f, 1};
 
+// Among equal places, the scene order, then the order of the painters.
 struct WorldItem {
     platform::DrawOrder place;
+    std::vector<size_t> sceneOrder;
+    size_t painterIndex;
     WorldPainter* painter;
     const platform::Component* component;
-};
 
-void Gather(const platform::GameObject& object, const platform::Camera* camera,
-            const std::vector<std::unique_ptr<WorldPainter>>& painters, std::vector<WorldItem>& items) {
-    // The interface draws what lies in a canvas.
-    if (!object.IsAlive() || !object.activeSelf() || object.GetComponent<platform::Canvas>()) return;
-    for (auto& painter : painters) {
-        const platform::Component* found = painter->Find(object);
-        if (!found) continue;
-        const auto* renderer = dynamic_cast<const platform::Renderer*>(found);
-        items.push_back({renderer ? platform::DrawOrder::Of(*renderer, camera) : platform::DrawOrder::Of(object, camera),
-                         painter.get(), found});
+    bool operator<(const WorldItem& other) const {
+        if (place < other.place) return true;
+        if (other.place < place) return false;
+        return std::tie(sceneOrder, painterIndex) < std::tie(other.sceneOrder, other.painterIndex);
     }
-    for (const auto& child : object.children()) Gather(*child, camera, painters, items);
-}
+};
 
 WorldView ViewOf(const platform::Camera* camera, WindowSize pixels) {
     if (!camera) return WorldView(pixels, {0, 0}, WorldView::DefaultSize);
@@ -61,9 +58,19 @@ void SceneRenderer::Draw(const platform::Engine& engine, WindowSize pixels) {
 }
 
 void SceneRenderer::DrawWorld(const platform::Engine& engine, const platform::Camera* camera, PaintContext& context) {
+    platform::HierarchyOrder hierarchy(engine);
     std::vector<WorldItem> items;
-    for (const auto& root : engine.Roots()) Gather(*root, camera, worldPainters_, items);
-    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) { return a.place < b.place; });
+    for (size_t i = 0; i < worldPainters_.size(); ++i) {
+        for (const platform::Component* found : worldPainters_[i]->Drawable(engine)) {
+            const platform::GameObject& object = found->gameObject();
+            // The interface draws what lies in a canvas.
+            if (platform::Canvas::RootOf(object)) continue;
+            const auto* renderer = dynamic_cast<const platform::Renderer*>(found);
+            items.push_back({renderer ? platform::DrawOrder::Of(*renderer, camera) : platform::DrawOrder::Of(object, camera),
+                             hierarchy.KeyOf(object), i, worldPainters_[i].get(), found});
+        }
+    }
+    std::sort(items.begin(), items.end());
     for (const WorldItem& item : items) item.painter->Paint(*item.component, context);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/EnabledComponents.h"
 #include "platform/GameObject.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/ui/Image.h"
@@ -14,9 +15,12 @@
 
 namespace desktop {
 
-const platform::Component* SkeletonPainter::Find(const platform::GameObject& object) const {
-    const auto* animation = object.GetComponent<platform::SkeletonAnimation>();
-    return animation && animation->enabled() && animation->Data() ? animation : nullptr;
+std::vector<const platform::Component*> SkeletonPainter::Drawable(const platform::Engine& engine) const {
+    std::vector<const platform::Component*> drawable;
+    for (const platform::SkeletonAnimation* animation : platform::EnabledComponents<platform::SkeletonAnimation>::Of(engine)) {
+        if (animation->Data()) drawable.push_back(animation);
+    }
+    return drawable;
 }
 
 void SkeletonPainter::Paint(const platform::Component& component, PaintContext& context) {

@@ -16,7 +16,7 @@ namespace desktop {
 // its node, a world unit of its size being `Image::PixelsPerUnit` canvas units.
 class SkeletonPainter : public WorldPainter {
 public:
-    const platform::Component* Find(const platform::GameObject& object) const override;
+    std::vector<const platform::Component*> Drawable(const platform::Engine& engine) const override;
     void Paint(const platform::Component& component, PaintContext& context) override;
     void PaintOnCanvas(const platform::SkeletonAnimation& animation, const CanvasView& canvas, PaintContext& context);
 

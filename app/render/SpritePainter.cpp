@@ -1,5 +1,6 @@
 #include "render/SpritePainter.h"
 
+#include "platform/EnabledComponents.h"
 #include "platform/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "render/ArtPainter.h"
@@ -8,9 +9,13 @@
 
 namespace desktop {
 
-const platform::Component* SpritePainter::Find(const platform::GameObject& object) const {
-    const auto* sprite = object.GetComponent<platform::SpriteRenderer>();
-    return sprite && sprite->enabled() && sprite->sprite ? sprite : nullptr;
+std::vector<const platform::Component*> SpritePainter::Drawable(const platform::Engine& engine) const {
+    std::vector<const platform::Component*> drawable;
+    for (const platform::Renderer* renderer : platform::EnabledComponents<platform::Renderer>::Of(engine)) {
+        const auto* sprite = dynamic_cast<const platform::SpriteRenderer*>(renderer);
+        if (sprite && sprite->sprite) drawable.push_back(sprite);
+    }
+    return drawable;
 }
 
 void SpritePainter::Paint(const platform::Component& component, PaintContext& context) {

@@ -7,7 +7,7 @@ namespace desktop {
 // and turn, tinted by its colour, mirrored when flipped, inside its mask when it has one.
 class SpritePainter : public WorldPainter {
 public:
-    const platform::Component* Find(const platform::GameObject& object) const override;
+    std::vector<const platform::Component*> Drawable(const platform::Engine& engine) const override;
     void Paint(const platform::Component& component, PaintContext& context) override;
 };
 

@@ -20,6 +20,7 @@
 #include "ui/GuideManager.h"
 #include "ui/LockDialog.h"
 #include "ui/PromotionLevel.h"
+#include "ui/RedDotNode.h"
 #include "ui/UIManagers.h"
 #include "upgrades/Countdown.h"
 #include "upgrades/PriceDifferenceAdvert.h"
@@ -110,7 +111,7 @@ void PromotionMachine::FindParts() {
         CDTimeTxt = Utils::Find<platform::Text>(&paid->transform(), "Timer");
         if (!CDTimeTxt) CDTimeTxt = Utils::Find<platform::Text>(&paid->transform(), "Timer/Text");
         lockImage = Utils::Find<platform::GameObject>(&paid->transform(), "Lock");
-        redDotNode = Utils::Find<platform::GameObject>(&paid->transform(), "RedDotNode");
+        redDotNode = Utils::Find<RedDotNode>(&paid->transform(), "RedDotNode");
     }
 }
 
@@ -141,7 +142,12 @@ bool PromotionMachine::Locked() const {
 }
 
 void PromotionMachine::ShowBadge(bool shown) {
-    if (redDotNode) redDotNode->SetActive(shown && !Locked());
+    if (!redDotNode) return;
+    if (shown && !Locked()) {
+        redDotNode->ShowRedDot(false);
+    } else {
+        redDotNode->HideRedDot(false);
+    }
 }
 
 void PromotionMachine::ShowCoolDown(double secondsLeft) {
@@ -265,6 +271,8 @@ void PromotionMachine::OnUpdate() {
 
 void PromotionMachine::RefreshPaidButton() {
     if (lockImage && !Locked()) lockImage->SetActive(false);
+    // The badge follows the lock too, which opens whenever decoration 300 is bought.
+    ShowBadge(!inCd_);
     if (!inCd_) return;
     delta_ += engine().DeltaTime();
     if (delta_ <= 1) return;

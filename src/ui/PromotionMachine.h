@@ -17,6 +17,8 @@ class Text;
 
 namespace Vexel {
 
+class RedDotNode;
+
 // The salon's promotion, run by the HUD's two promotion buttons: the tap button
 // ("BottomMenu/AdvertiseClick"), whose progress bar fills with every tap and brings one bonus guest
 // per full round, and the paid button ("BottomMenu/Advertise"), which grants a number of automatic
@@ -84,7 +86,7 @@ private:
     platform::Handle<platform::GameObject> timer_;
     platform::Handle<platform::Text> CDTimeTxt;
     platform::Handle<platform::GameObject> lockImage;
-    platform::Handle<platform::GameObject> redDotNode;
+    platform::Handle<RedDotNode> redDotNode;
 
     float clickNum_ = 1;
     float clicked_ = 0;

@@ -68,7 +68,7 @@ void AdvertiseItem::SetData(const Advertise& row) {
     if (Describe) Describe->SetKey(row.Describe);
     if (UnlcokInf) {
         // A number, not a text key: shown as it is.
-        UnlcokInf->SetInfo("", UpgradeTexts::CurrencySprite("Prestige"), true);
+        UnlcokInf->SetInfo("", UpgradeTexts::CurrencySprite("Prestige"), false);
         UnlcokInf->Text->Language(std::to_string(row.PrestigeClaim));
     }
     const int32_t current = PromotionLevel::Current();

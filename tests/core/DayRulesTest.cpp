@@ -162,7 +162,9 @@ TEST_P(BoostExpiry, ABoostStopsOnlyWhenItsEndHasCome) {
 
     BeanManager& beans = world.Start();
     EXPECT_EQ(beans.GetAdvertisingEarningsHair(300), c.running);
-    if (!c.running) EXPECT_EQ(beans.GetShowTime(300), DateTime::MinValue());
+    if (!c.running) {
+        EXPECT_EQ(beans.GetShowTime(300), DateTime::MinValue());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BoostExpiry,

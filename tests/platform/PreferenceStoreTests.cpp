@@ -411,7 +411,9 @@ TEST_F(PreferenceStoreTest, SalvageOfAZeroedAndAGarbagePageKeepsEveryKeyStillRea
     size_t kept = 0;
     for (int i = 0; i < 400; ++i) {
         const std::string& key = keys[size_t(i)];
-        if (LookUp(copy, key)) EXPECT_TRUE(Store().HasKey(key)) << key << " can still be read but is lost";
+        if (LookUp(copy, key)) {
+            EXPECT_TRUE(Store().HasKey(key)) << key << " can still be read but is lost";
+        }
         if (Store().HasKey(key)) {
             EXPECT_EQ(Store().GetString(key), std::string(100, char('a' + i % 26))) << key;
             ++kept;

@@ -41,9 +41,12 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptsOfTheRepository,
                                            ScriptRun{"settings-pictures.txt", "first-chair", 8},
                                            ScriptRun{"staff-hire-cashier.txt", "hiring", 37},
                                            ScriptRun{"busy-tips.txt", "busy", 13},
-                                           ScriptRun{"back-yard-unlock.txt", "back-yard", 19},
+                                           ScriptRun{"back-yard-unlock.txt", "back-yard", 21},
                                            ScriptRun{"salon-zoom-pictures.txt", "busy", 8},
-                                           ScriptRun{"hud-menus.txt", "first-chair", 21}),
+                                           ScriptRun{"hud-menus.txt", "first-chair", 21},
+                                           ScriptRun{"promotion-round.txt", "first-chair", 16},
+                                           ScriptRun{"advert-boost-offer.txt", "popular", 16},
+                                           ScriptRun{"promotion-list-pictures.txt", "first-chair", 11}),
                          [](const auto& info) {
                              std::string name = info.param.script.substr(0, info.param.script.find('.'));
                              std::erase(name, '-');

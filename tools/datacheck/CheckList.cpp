@@ -135,7 +135,11 @@ std::vector<Check> AllChecks() {
         Each("Achieve", "TaskType",
              OnlyWhere(
                  [](const RowView& row) {
-                     return std::count(kCounterGroups.begin(), kCounterGroups.end(), Cell(row.Int("Group"))) > 0;
+                     const int64_t group = row.Int("Group");
+                     return std::any_of(kCounterGroups.begin(), kCounterGroups.end(), [group](const Cell& cell) {
+                         const auto* number = std::get_if<int64_t>(&cell);
+                         return number && *number == group;
+                     });
                  },
                  Must([](const RowView& row) { return row.Int() != 13 && row.Int() != 14 && row.Int() != 19; },
                       "a counter kind: the game feeds this group's counter"))),

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/EnabledComponents.h"
 #include "platform/Engine.h"
 #include "platform/FieldReader.h"
 #include "platform/Transform.h"
@@ -43,6 +44,10 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
 }
 
 void SkeletonAnimation::OnCreate() { Initialize(); }
+
+void SkeletonAnimation::OnEnable() { EnabledComponents<SkeletonAnimation>::Add(*this); }
+
+void SkeletonAnimation::OnDisable() { EnabledComponents<SkeletonAnimation>::Remove(*this); }
 
 void SkeletonAnimation::OnUpdate() { state_->Step(engine().DeltaTime()); }
 

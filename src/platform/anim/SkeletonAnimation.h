@@ -26,6 +26,8 @@ public:
 
     void LoadFields(FieldReader& fields) override;
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
 
     // Replaces the skeleton (objects built by code); state-wide subscriptions are lost with the old one.

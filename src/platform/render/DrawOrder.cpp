@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/EnabledComponents.h"
 #include "platform/Engine.h"
+#include "platform/HierarchyOrder.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SortingGroup.h"
@@ -34,13 +36,22 @@ DrawOrder DrawOrder::Of(const GameObject& object, const Camera* camera) {
 }
 
 std::vector<Renderer*> DrawOrder::DrawList(const Engine& engine, const Camera* camera) {
-    std::vector<std::pair<DrawOrder, Renderer*>> placed;
-    for (Renderer* r : engine.FindObjectsOfType<Renderer>()) {
-        if (r->IsActiveAndEnabled()) placed.emplace_back(Of(*r, camera), r);
+    struct Placed {
+        DrawOrder place;
+        std::vector<size_t> sceneOrder;
+        Renderer* renderer;
+    };
+    HierarchyOrder hierarchy(engine);
+    std::vector<Placed> placed;
+    for (Renderer* r : EnabledComponents<Renderer>::Of(engine)) {
+        placed.push_back({Of(*r, camera), hierarchy.KeyOf(r->gameObject()), r});
     }
-    std::stable_sort(placed.begin(), placed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        if (a.place < b.place) return true;
+        return !(b.place < a.place) && a.sceneOrder < b.sceneOrder;
+    });
     std::vector<Renderer*> list;
-    for (auto& [place, renderer] : placed) list.push_back(renderer);
+    for (const Placed& p : placed) list.push_back(p.renderer);
     return list;
 }
 

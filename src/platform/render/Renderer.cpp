@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/EnabledComponents.h"
 #include "platform/FieldReader.h"
 
 namespace platform {
@@ -10,5 +11,9 @@ void Renderer::LoadFields(FieldReader& fields) {
     bool on = enabled();
     if (fields.Read("enabled", on)) SetEnabled(on);
 }
+
+void Renderer::OnEnable() { EnabledComponents<Renderer>::Add(*this); }
+
+void Renderer::OnDisable() { EnabledComponents<Renderer>::Remove(*this); }
 
 }  // namespace platform

@@ -12,6 +12,8 @@ public:
     int sortingOrder = 0;
 
     void LoadFields(FieldReader& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -18,11 +19,17 @@ public:
     std::shared_ptr<const Sprite> sprite;
     std::optional<Vec2> size;
 
+    // The corners of its area in the world: top-left, top-right, bottom-right, bottom-left.
+    std::array<Vec2, 4> WorldCorners() const;
     // Whether this mask, active and enabled, covers a world point.
     bool Covers(Vec2 world) const;
     static bool AnyCovers(const Engine& engine, Vec2 world);
+    // The active, enabled mask that comes first in the scene, or none.
+    static const SpriteMask* First(const Engine& engine);
 
     void LoadFields(FieldReader& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace platform

@@ -9,17 +9,6 @@
 #include "platform/tween/ValueTween.h"
 
 namespace platform {
-namespace {
-
-template <class T>
-std::unique_ptr<TweenNode> MakeValue(const void* key, TweenEngine::Liveness alive, TweenEngine::Getter<T> get,
-                                     TweenEngine::Setter<T> set, T value, double duration,
-                                     typename ValueTween<T>::Direction direction) {
-    return std::make_unique<ValueTween<T>>(key, std::move(alive), std::move(get), std::move(set), value, duration,
-                                           direction);
-}
-
-}  // namespace
 
 TweenEngine::TweenEngine() = default;
 TweenEngine::~TweenEngine() = default;
@@ -91,41 +80,17 @@ std::size_t TweenEngine::ActiveCount() const {
                                     std::count_if(added_.begin(), added_.end(), active));
 }
 
-Tween TweenEngine::To(const void* key, Liveness alive, Getter<float> get, Setter<float> set, float end,
-                      double duration) {
-    return AddTween(MakeValue(key, std::move(alive), std::move(get), std::move(set), end, duration,
-                              ValueTween<float>::Direction::To));
+template <class T>
+Tween TweenEngine::Value(const void* key, Liveness alive, Getter<T> get, Setter<T> set, T value, double duration,
+                         bool from) {
+    using Direction = typename ValueTween<T>::Direction;
+    return AddTween(std::make_unique<ValueTween<T>>(key, std::move(alive), std::move(get), std::move(set), value,
+                                                    duration, from ? Direction::From : Direction::To));
 }
 
-Tween TweenEngine::To(const void* key, Liveness alive, Getter<Vec2> get, Setter<Vec2> set, Vec2 end,
-                      double duration) {
-    return AddTween(MakeValue(key, std::move(alive), std::move(get), std::move(set), end, duration,
-                              ValueTween<Vec2>::Direction::To));
-}
-
-Tween TweenEngine::To(const void* key, Liveness alive, Getter<Vec3> get, Setter<Vec3> set, Vec3 end,
-                      double duration) {
-    return AddTween(MakeValue(key, std::move(alive), std::move(get), std::move(set), end, duration,
-                              ValueTween<Vec3>::Direction::To));
-}
-
-Tween TweenEngine::From(const void* key, Liveness alive, Getter<float> get, Setter<float> set, float start,
-                        double duration) {
-    return AddTween(MakeValue(key, std::move(alive), std::move(get), std::move(set), start, duration,
-                              ValueTween<float>::Direction::From));
-}
-
-Tween TweenEngine::From(const void* key, Liveness alive, Getter<Vec2> get, Setter<Vec2> set, Vec2 start,
-                        double duration) {
-    return AddTween(MakeValue(key, std::move(alive), std::move(get), std::move(set), start, duration,
-                              ValueTween<Vec2>::Direction::From));
-}
-
-Tween TweenEngine::From(const void* key, Liveness alive, Getter<Vec3> get, Setter<Vec3> set, Vec3 start,
-                        double duration) {
-    return AddTween(MakeValue(key, std::move(alive), std::move(get), std::move(set), start, duration,
-                              ValueTween<Vec3>::Direction::From));
-}
+template Tween TweenEngine::Value(const void*, Liveness, Getter<float>, Setter<float>, float, double, bool);
+template Tween TweenEngine::Value(const void*, Liveness, Getter<Vec2>, Setter<Vec2>, Vec2, double, bool);
+template Tween TweenEngine::Value(const void*, Liveness, Getter<Vec3>, Setter<Vec3>, Vec3, double, bool);
 
 Tween TweenEngine::Jump(const void* key, Liveness alive, Getter<Vec2> get, Setter<Vec2> set, Vec2 end, float power,
                         int count, double duration) {

@@ -1,8 +1,10 @@
 #pragma once
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +18,10 @@ namespace platform {
 
 class TweenNode;
 class TweenRoot;
+
+// The value types a tween blends.
+template <class T>
+concept TweenValue = std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3>;
 
 // The game's tweens, stepped once per frame in creation order. Each step hands its unused time
 // to the next one, so a sequence ends in the same state with the same callbacks in the same
@@ -42,14 +48,19 @@ public:
 
     void Step(double dt);
 
-    // From the value at the tween's start to `end`.
-    Tween To(const void* key, Liveness alive, Getter<float> get, Setter<float> set, float end, double duration);
-    Tween To(const void* key, Liveness alive, Getter<Vec2> get, Setter<Vec2> set, Vec2 end, double duration);
-    Tween To(const void* key, Liveness alive, Getter<Vec3> get, Setter<Vec3> set, Vec3 end, double duration);
+    // From the value at the tween's start to `end`. The value type is the getter's, so a literal
+    // end (1, 0.5) converts to it instead of choosing another type.
+    template <class Get, TweenValue T = std::decay_t<std::invoke_result_t<Get&>>>
+    Tween To(const void* key, Liveness alive, Get get, std::type_identity_t<Setter<T>> set, std::type_identity_t<T> end,
+             double duration) {
+        return Value<T>(key, std::move(alive), std::move(get), std::move(set), end, duration, false);
+    }
     // From `start` back to the value the target had when the tween started.
-    Tween From(const void* key, Liveness alive, Getter<float> get, Setter<float> set, float start, double duration);
-    Tween From(const void* key, Liveness alive, Getter<Vec2> get, Setter<Vec2> set, Vec2 start, double duration);
-    Tween From(const void* key, Liveness alive, Getter<Vec3> get, Setter<Vec3> set, Vec3 start, double duration);
+    template <class Get, TweenValue T = std::decay_t<std::invoke_result_t<Get&>>>
+    Tween From(const void* key, Liveness alive, Get get, std::type_identity_t<Setter<T>> set,
+               std::type_identity_t<T> start, double duration) {
+        return Value<T>(key, std::move(alive), std::move(get), std::move(set), start, duration, true);
+    }
     // `count` hops of height `power` on the y axis while moving to `end`.
     Tween Jump(const void* key, Liveness alive, Getter<Vec2> get, Setter<Vec2> set, Vec2 end, float power, int count,
                double duration);
@@ -73,6 +84,9 @@ private:
     friend class TweenRef;
     friend class Sequence;
 
+    // Made for float, Vec2 and Vec3 (TweenEngine.cpp).
+    template <class T>
+    Tween Value(const void* key, Liveness alive, Getter<T> get, Setter<T> set, T value, double duration, bool from);
     TweenRoot* Find(std::uint64_t id) const;
     std::uint64_t Add(std::unique_ptr<TweenNode> node);
     Tween AddTween(std::unique_ptr<TweenNode> node);

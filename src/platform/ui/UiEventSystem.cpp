@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/HierarchyOrder.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventDispatch.h"
@@ -13,14 +14,6 @@
 
 namespace platform {
 namespace {
-
-// Sibling indices from the root down: the hierarchy order of two objects is the order of these.
-std::vector<size_t> HierarchyKey(const GameObject& object) {
-    std::vector<size_t> key;
-    for (const GameObject* o = &object; o; o = o->parent()) key.push_back(o->transform().GetSiblingIndex());
-    std::reverse(key.begin(), key.end());
-    return key;
-}
 
 size_t Depth(const GameObject& object) {
     size_t depth = 0;
@@ -57,10 +50,11 @@ std::vector<Canvas*> UiEventSystem::CanvasesInDrawOrder() const {
         Canvas* canvas;
         std::vector<size_t> key;
     };
+    HierarchyOrder hierarchy(engine_);
     std::vector<Entry> entries;
     for (Canvas* canvas : registry_.canvases()) {
         if (canvas->IsAlive() && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
-            entries.push_back({canvas, HierarchyKey(canvas->gameObject())});
+            entries.push_back({canvas, hierarchy.KeyOf(canvas->gameObject())});
         }
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
@@ -73,11 +67,13 @@ std::vector<Canvas*> UiEventSystem::CanvasesInDrawOrder() const {
 }
 
 std::vector<Graphic*> UiEventSystem::GraphicsInDrawOrder() const {
-    return UiRaycaster::DrawOrder(CanvasesInDrawOrder(), registry_);
+    HierarchyOrder hierarchy(engine_);
+    return UiRaycaster::DrawOrder(CanvasesInDrawOrder(), registry_, hierarchy);
 }
 
 Graphic* UiEventSystem::Raycast(Vec2 screenPoint) const {
-    return UiRaycaster::Raycast(CanvasesInDrawOrder(), registry_, screenPoint);
+    HierarchyOrder hierarchy(engine_);
+    return UiRaycaster::Raycast(CanvasesInDrawOrder(), registry_, hierarchy, screenPoint);
 }
 
 bool UiEventSystem::IsPointerOverInterface(int pointerId) const {

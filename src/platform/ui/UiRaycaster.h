@@ -7,17 +7,21 @@ namespace platform {
 
 class Canvas;
 class Graphic;
+class HierarchyOrder;
 class UiRegistry;
 
-// Walks canvases in draw order: each canvas's tree depth first, a parent before its children
-// and earlier siblings before later ones. The last one drawn is the top-most.
+// Orders the registered graphics as canvases draw them: canvas by canvas, each canvas's tree
+// depth first, a parent before its children and earlier siblings before later ones. The last one
+// drawn is the top-most.
 class UiRaycaster {
 public:
     // The top-most graphic that catches a press at the screen point, or none. Canvases are
     // given in draw order.
-    static Graphic* Raycast(const std::vector<Canvas*>& canvases, const UiRegistry& registry, Vec2 screenPoint);
-    // Every active, enabled graphic in draw order.
-    static std::vector<Graphic*> DrawOrder(const std::vector<Canvas*>& canvases, const UiRegistry& registry);
+    static Graphic* Raycast(const std::vector<Canvas*>& canvases, const UiRegistry& registry, HierarchyOrder& hierarchy,
+                            Vec2 screenPoint);
+    // Every active, enabled graphic under one of the canvases, in draw order.
+    static std::vector<Graphic*> DrawOrder(const std::vector<Canvas*>& canvases, const UiRegistry& registry,
+                                           HierarchyOrder& hierarchy);
 };
 
 }  // namespace platform

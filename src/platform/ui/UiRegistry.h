@@ -27,6 +27,7 @@ public:
 
     const std::vector<Canvas*>& canvases() const { return canvases_; }
     const std::vector<LayoutGroup*>& layoutGroups() const { return layoutGroups_; }
+    const std::unordered_map<const GameObject*, Graphic*>& graphics() const { return graphics_; }
     Graphic* GraphicOn(const GameObject& object) const {
         auto it = graphics_.find(&object);
         return it == graphics_.end() ? nullptr : it->second;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,33 @@ TEST_F(TweenEngineTest, RelativeAndFromTakeTheValueAtTheStart) {
     engine.Step(1);
     EXPECT_EQ(by.value, 7.0f);
     EXPECT_EQ(from.value, 3.0f);
+}
+
+// The value type comes from the getter: a literal end converts to it, and a getter of a type
+// no tween blends is refused at compile time instead of picking another overload.
+template <class Get>
+concept TweensWith = requires(TweenEngine& engine, TweenEngine::Liveness alive, Get get) {
+    engine.To(nullptr, alive, get, {}, {}, 1.0);
+};
+static_assert(TweensWith<std::function<float()>>);
+static_assert(TweensWith<Vec2 (*)()>);
+static_assert(!TweensWith<std::function<double()>>);
+static_assert(!TweensWith<int (*)()>);
+
+TEST_F(TweenEngineTest, EndValuesTakeTheTypeOfTheTweenedValue) {
+    float scalar = 0;
+    Vec2 flat;
+    Vec3 deep{4, 5, 6};
+    auto alive = [] { return true; };
+    engine.To(&scalar, alive, [&] { return scalar; }, [&](float v) { scalar = v; }, 1, 1);
+    engine.To(&flat, alive, [&] { return flat; }, [&](Vec2 v) { flat = v; }, {1, 2}, 1);
+    engine.From(&deep, alive, [&] { return deep; }, [&](Vec3 v) { deep = v; }, {1, 2, 3}, 1);
+    engine.Step(0);
+    EXPECT_EQ(deep, (Vec3{1, 2, 3}));
+    engine.Step(1);
+    EXPECT_EQ(scalar, 1.0f);
+    EXPECT_EQ(flat, (Vec2{1, 2}));
+    EXPECT_EQ(deep, (Vec3{4, 5, 6}));
 }
 
 TEST_F(TweenEngineTest, AppendingATweenThatAlreadyPlayedIsRefused) {

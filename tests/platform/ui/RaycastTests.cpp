@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/FieldReader.h"
@@ -185,6 +187,77 @@ TEST_F(RaycastTest, WithinAFrameTheAnswerIsTheOneTheClickWasDispatchedOn) {
     Frames(1);
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
+
+// Graphics stay registered while active and enabled; each case changes the scene after that and
+// checks what a press on the icon's place would hit, before the frame ends and after it.
+class RegistrationTest;
+
+struct RegistrationCase {
+    const char* name;
+    std::function<void(RegistrationTest&)> change;
+    std::string hit;  // empty: nothing
+};
+
+class RegistrationTest : public RaycastTest, public ::testing::WithParamInterface<RegistrationCase> {
+public:
+    using RaycastTest::Find;
+    using RaycastTest::Get;
+    using RaycastTest::RectAt;
+    platform::Engine& Engine() { return engine(); }
+
+protected:
+    std::string HitAtTheIcon() {
+        const Graphic* hit = events().Raycast(IconAt);
+        const std::string path = hit ? hit->gameObject().Path() : "";
+        const auto drawn = events().GraphicsInDrawOrder();
+        if (hit && std::find(drawn.begin(), drawn.end(), hit) == drawn.end()) ADD_FAILURE() << path << " is hit but not drawn";
+        return path;
+    }
+};
+
+TEST_P(RegistrationTest, APressFollowsTheScene) {
+    GetParam().change(*this);
+    EXPECT_EQ(HitAtTheIcon(), GetParam().hit) << "before the frame ends";
+    Frames(1);
+    EXPECT_EQ(HitAtTheIcon(), GetParam().hit) << "after the frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RegistrationTest,
+    ::testing::Values(
+        RegistrationCase{"Unchanged", [](RegistrationTest&) {}, "Canvas/HUD/Icon"},
+        RegistrationCase{"Destroyed", [](RegistrationTest& t) { t.Engine().Destroy(t.Find("Canvas/HUD/Icon")); }, ""},
+        RegistrationCase{"ImageDestroyed",
+                         [](RegistrationTest& t) { t.Engine().Destroy(t.Get<Image>("Canvas/HUD/Icon")); }, ""},
+        RegistrationCase{"Deactivated", [](RegistrationTest& t) { t.Find("Canvas/HUD/Icon").SetActive(false); }, ""},
+        RegistrationCase{"ParentDeactivated", [](RegistrationTest& t) { t.Find("Canvas/HUD").SetActive(false); }, ""},
+        RegistrationCase{"ImageDisabled", [](RegistrationTest& t) { t.Get<Image>("Canvas/HUD/Icon").SetEnabled(false); },
+                         ""},
+        RegistrationCase{"ReactivatedUnderTheShield",
+                         [](RegistrationTest& t) {
+                             t.Find("Canvas/ShieldPanel").SetActive(true);
+                             t.Find("Canvas/HUD").SetActive(false);
+                             t.Find("Canvas/HUD").SetActive(true);
+                         },
+                         "Canvas/ShieldPanel"},
+        RegistrationCase{"ReParentedAboveTheShield",
+                         [](RegistrationTest& t) {
+                             t.Find("Canvas/ShieldPanel").SetActive(true);
+                             t.Find("Canvas/HUD/Icon").transform().SetParent(&t.Find("Canvas").transform());
+                         },
+                         "Canvas/Icon"},
+        RegistrationCase{"ShieldMovedBelow",
+                         [](RegistrationTest& t) {
+                             t.Find("Canvas/ShieldPanel").SetActive(true);
+                             t.RectAt("Canvas/ShieldPanel").SetAsFirstSibling();
+                         },
+                         "Canvas/HUD/Icon"},
+        RegistrationCase{"ReParentedIntoAHiddenWindow",
+                         [](RegistrationTest& t) {
+                             t.Find("Canvas/HUD/Icon").transform().SetParent(&t.Find("Canvas/Window").transform());
+                         },
+                         ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class CanvasOrderTest : public testsupport::UiFixture {};
 
