@@ -35,6 +35,8 @@ void Component::CancelInvoke(std::string_view name) { engine().delayedCalls().Ca
 
 bool Component::IsInvoking(std::string_view name) const { return engine().delayedCalls().Has(this, name); }
 
+size_t Component::PendingInvokes(std::string_view name) const { return engine().delayedCalls().Count(this, name); }
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!IsAlive() || !owner_->activeInHierarchy()) return {};
     return engine().routines().Start(this, std::move(routine));

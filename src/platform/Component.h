@@ -47,6 +47,7 @@ public:
     void CancelInvoke();
     void CancelInvoke(std::string_view name);
     bool IsInvoking(std::string_view name) const;
+    size_t PendingInvokes(std::string_view name) const;
 
     // Routines run until they end, are stopped, the component is destroyed or its object deactivated.
     RoutineHandle StartRoutine(Routine routine);

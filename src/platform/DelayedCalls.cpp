@@ -30,6 +30,11 @@ bool DelayedCalls::Has(const void* owner, std::string_view name) const {
                        [&](const Call& c) { return !c.cancelled && c.owner == owner && c.name == name; });
 }
 
+size_t DelayedCalls::Count(const void* owner, std::string_view name) const {
+    return size_t(std::count_if(calls_.begin(), calls_.end(),
+                                [&](const Call& c) { return !c.cancelled && c.owner == owner && c.name == name; }));
+}
+
 void DelayedCalls::Run(double time, uint64_t frame) {
     const size_t count = calls_.size();
     for (size_t i = 0; i < count; ++i) {

@@ -16,6 +16,8 @@ public:
     void Cancel(const void* owner);
     void Cancel(const void* owner, std::string_view name);
     bool Has(const void* owner, std::string_view name) const;
+    // The calls of that name the owner still has pending.
+    size_t Count(const void* owner, std::string_view name) const;
     // Runs every call due at `time` that was not added in `frame`.
     void Run(double time, uint64_t frame);
     size_t Count() const { return calls_.size(); }

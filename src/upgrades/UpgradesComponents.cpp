@@ -14,6 +14,9 @@
 #include "upgrades/CustomItem.h"
 #include "upgrades/CustomPanel.h"
 #include "upgrades/CustomShowPanel.h"
+#include "upgrades/EmployeeInfoPanel.h"
+#include "upgrades/EmployeeItem.h"
+#include "upgrades/EmployeePanel.h"
 #include "upgrades/HairInfoPanel.h"
 #include "upgrades/HairItem.h"
 #include "upgrades/HairPanel.h"
@@ -39,6 +42,9 @@ void RegisterUpgradesComponents(platform::ComponentRegistry& registry) {
     registry.Register<AdvertisePanel>("AdvertisePanel");
     registry.Register<AdvertiseItem>("AdvertiseItem");
     registry.Register<AdvertiseClickPanel>("AdvertiseClickPanel");
+    registry.Register<EmployeePanel>("EmployeePanel");
+    registry.Register<EmployeeItem>("EmployeeItem");
+    registry.Register<EmployeeInfoPanel>("EmployeeInfoPanel");
     registry.Register<NewFuncPanel>("NewFuncPanel");
     registry.Register<NewFuncPanel_2>("NewFuncPanel_2");
 }

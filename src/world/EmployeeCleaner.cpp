@@ -6,6 +6,8 @@
 #include "world/EmployeeManager.h"
 #include "world/Garbage.h"
 #include "world/GarbageManager.h"
+#include "world/Garbage.h"
+#include "world/GarbageManager.h"
 
 namespace Vexel {
 

@@ -7,6 +7,7 @@
 #include "platform/Transform.h"
 #include "salon/SpineCharacter.h"
 #include "world/DialogManager.h"
+#include "world/DialogManager.h"
 
 namespace Vexel {
 

@@ -92,6 +92,26 @@ TEST(SalonRunner, WithoutThePlayerGuestsWaitUnderTheirBubbleAndNothingIsEarned) 
     EXPECT_EQ(Figure(r, "guestsStranded"), 0);
 }
 
+TEST(SalonRunner, HiredStaffCollectTheWaitersTipsWithoutThePlayer) {
+    const RunResult run = Headless("--scenario staffed --seconds 600 --seed 1");
+    ASSERT_EQ(run.exitCode, 0) << run.report.dump();
+    const nlohmann::json& r = run.report;
+    EXPECT_EQ(r.value("autoplayTaps", int64_t(-1)), 0);
+    EXPECT_EQ(Served(r, "Barber"), 0);  // nobody confirms a hairstyle: every coin is a tip
+    EXPECT_EQ(Figure(r, "coinsDropped"), 9);  // the waiter's tip every 60 s, the first after a minute
+    EXPECT_GT(Figure(r, "coinsCollected"), 0);
+    ExpectMoneyAddsUp(r, 200);
+    ExpectHudShowsTheWallet(r);
+    ASSERT_EQ(r["staff"].size(), 3u) << r.dump();
+    std::map<std::string, nlohmann::json> staff;
+    for (const auto& employee : r["staff"]) staff[employee["name"]] = employee;
+    EXPECT_EQ(staff["Waiter"]["jobs"], 9);
+    EXPECT_GT(staff["Cashier"]["jobs"], 0);
+    EXPECT_EQ(staff["Cleaner"]["jobs"], 0);  // there is no garbage yet
+    for (const auto& [name, employee] : staff)
+        EXPECT_TRUE(employee["state"] == "working" || employee["state"] == "resting") << name;
+}
+
 TEST(SalonRunner, TheSameSeedGivesTheSameRunAndAnotherSeedAnotherOne) {
     // Long enough for the first-visit windows of the opening, which the player closes only on its
     // 30 s rounds, to leave every kind of station time to serve.

@@ -39,6 +39,7 @@ inline std::vector<std::string> GameTextKeys() {
         "key_unlockxiangshui",
         "key_kjs",
         "key_ksj",
+        "LV",
         "key_finishtfzlzx",
         "key_finishxsyjzx",
         "key_unlockfanfan",

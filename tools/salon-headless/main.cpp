@@ -14,6 +14,7 @@
 
 #include "HeadlessHost.h"
 #include "SalonFigures.h"
+#include "StaffFigures.h"
 #include "UpgradeFigures.h"
 #include "core/BeanManager.h"
 #include "game/GameSession.h"
@@ -203,6 +204,8 @@ int main(int argc, char** argv) {
     SalonFigures::Add(game.engine(), report);
     UpgradeFigures::Add(report);
     report["purchases"] = host.autoplay().shopper().Purchases();
+    StaffFigures::Add(report);
+    if (!report.contains("autoplayTaps")) report["autoplayTaps"] = 0;
     report["windowsShown"] = Vexel::ScriptWindows::Get().WindowsShown();
     report["openWindows"] = Vexel::ScriptWindows::Get().OpenWindows();
     if (played) report["scriptLines"] = played->linesRun;

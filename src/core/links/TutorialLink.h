@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/Math.h"
@@ -7,6 +8,7 @@
 
 namespace platform {
 class GameObject;
+struct Sprite;
 }
 
 namespace Vexel {
@@ -27,6 +29,10 @@ public:
     virtual bool HasClickTarget() const { return false; }
     // Moves the overlay's highlight image over a world point and hands it back; none without overlay.
     virtual platform::GameObject* HighlightWorldPoint(platform::Vec3 world) { return nullptr; }
+    // A one-off dialog with no highlight: the text key said by the speaker in `head` (none: the
+    // overlay's own); `onDialogTap` runs when the player taps it.
+    virtual void ShowDialog(const std::string& key, int dialogPosition, std::shared_ptr<const platform::Sprite> head,
+                            std::function<void()> onDialogTap) {}
 };
 
 }  // namespace Vexel
