@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include "game/GameSession.h"
@@ -104,7 +103,16 @@ void PrintTo(const FailingScript& c, std::ostream* out) { *out << c.name; }
 // Where a bubble floats depends on every random draw before it, so the messages are compared without
 // their screen points.
 std::string WithoutPoints(const std::string& text) {
-    return std::regex_replace(text, std::regex(R"(\(-?\d+, -?\d+\))"), "(x, y)");
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t close = text[i] == '(' ? text.find(')', i) : std::string::npos;
+        const std::string inside = close == std::string::npos ? "" : text.substr(i + 1, close - i - 1);
+        const bool point = inside.find(", ") != std::string::npos &&
+                           inside.find_first_not_of("-0123456789, ") == std::string::npos;
+        out += point ? "(x, y)" : text.substr(i, 1);
+        if (point) i = close;
+    }
+    return out;
 }
 
 class FailingScripts : public ::testing::TestWithParam<FailingScript> {};
