@@ -1,7 +1,6 @@
 #include "world/EmployeeCashier.h"
 
 #include "core/config/Employee.h"
-#include "platform/FieldReader.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "world/CoinThrower.h"
@@ -9,11 +8,6 @@
 #include "world/EmployeeManager.h"
 
 namespace Vexel {
-
-void EmployeeCashier::LoadFields(platform::FieldReader& fields) {
-    IEmpolyee::LoadFields(fields);
-    fields.ReadComponent("collider2d", collider2d);
-}
 
 void EmployeeCashier::OnCreate() {
     if (EmployeeManager* manager = EmployeeManager::Instance()) RestPosition = PointOf(manager->chashierRestTran);
@@ -41,33 +35,14 @@ void EmployeeCashier::resetActiveState() {
     if (character) character->CarryOn();
 }
 
-void EmployeeCashier::TryPickupMoney() {
-    if (collider2d) collider2d->SetEnabled(true);
-}
+void EmployeeCashier::TryPickupMoney() { SetPickupOpen(true); }
 
-void EmployeeCashier::StopTryPickingMoney() {
-    if (collider2d) collider2d->SetEnabled(false);
-}
+void EmployeeCashier::StopTryPickingMoney() { SetPickupOpen(false); }
 
 platform::Transform* EmployeeCashier::GetNearbyTarget() const {
     CoinThrower* thrower = CoinThrower::Instance();
     DropCoin* coin = thrower ? thrower->FindNearbyCoin(transform()) : nullptr;
     return coin ? &coin->transform() : nullptr;
-}
-
-void EmployeeCashier::StartNewJob() {
-    StopTryPickingMoney();
-    // Only one job chain: a call still pending (a restart of work) would start a second one.
-    CancelInvoke("StartNewJob");
-    platform::Transform* target = GetNearbyTarget();
-    if (!target) {
-        Invoke("StartNewJob", LookAgain, [this] { StartNewJob(); });
-        return;
-    }
-    WalkTo(target->position().xy(), [this] {
-        TryPickupMoney();
-        Invoke("StartNewJob", PickupWindow, [this] { StartNewJob(); });
-    });
 }
 
 void EmployeeCashier::OnTriggerEnter2D(platform::Collider2D& other) {

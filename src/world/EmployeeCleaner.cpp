@@ -1,24 +1,16 @@
 #include "world/EmployeeCleaner.h"
 
-#include "platform/FieldReader.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "world/EmployeeManager.h"
 #include "world/Garbage.h"
 #include "world/GarbageManager.h"
-#include "world/Garbage.h"
-#include "world/GarbageManager.h"
 
 namespace Vexel {
 
-void EmployeeCleaner::LoadFields(platform::FieldReader& fields) {
-    IEmpolyee::LoadFields(fields);
-    fields.ReadComponent("collider2d", collider2d);
-}
-
 void EmployeeCleaner::OnCreate() {
     if (EmployeeManager* manager = EmployeeManager::Instance()) RestPosition = PointOf(manager->cleanerRestTran);
-    StopPicking();
+    SetPickupOpen(false);
 }
 
 void EmployeeCleaner::StartWork() {
@@ -29,20 +21,13 @@ void EmployeeCleaner::StartWork() {
 
 void EmployeeCleaner::StartRest() {
     IEmpolyee::StartRest();
-    StopPicking();
+    SetPickupOpen(false);
     if (character) character->CarryOn();
     isCleaning = false;
     SetAutoSwitch(true);
     WalkTo(RestPosition, [this] { SitDown(-1); });
 }
 
-void EmployeeCleaner::StartPicking() {
-    if (collider2d) collider2d->SetEnabled(true);
-}
-
-void EmployeeCleaner::StopPicking() {
-    if (collider2d) collider2d->SetEnabled(false);
-}
 
 namespace {
 
@@ -60,25 +45,10 @@ platform::Transform* EmployeeCleaner::GetNearbyTarget() const {
     return nearest ? &nearest->transform() : nullptr;
 }
 
-void EmployeeCleaner::StartNewJob() {
-    StopPicking();
-    // Only one job chain: a call still pending (a restart of work) would start a second one.
-    CancelInvoke("StartNewJob");
-    platform::Transform* target = GetNearbyTarget();
-    if (!target) {
-        Invoke("StartNewJob", LookAgain, [this] { StartNewJob(); });
-        return;
-    }
-    WalkTo(target->position().xy(), [this] {
-        StartPicking();
-        Invoke("StartNewJob", PickupWindow, [this] { StartNewJob(); });
-    });
-}
-
 void EmployeeCleaner::OnTriggerEnter2D(platform::Collider2D& other) {
     if (!other.CompareTag("garbage") || isCleaning) return;
     if (!LyingGarbage(other.gameObject())) return;
-    StopPicking();
+    SetPickupOpen(false);
     isCleaning = true;
     if (character) character->Stand();
     SetAutoSwitch(false);
