@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "core/links/FingerStyle.h"
 #include "core/links/LinkSlot.h"
 
 namespace platform {
@@ -33,6 +34,13 @@ public:
     // overlay's own); `onDialogTap` runs when the player taps it.
     virtual void ShowDialog(const std::string& key, int dialogPosition, std::shared_ptr<const platform::Sprite> head,
                             std::function<void()> onDialogTap) {}
+    // Sizes the overlay's highlight image, in canvas units, for the next dialog that points at it.
+    virtual void SetHighlightSize(platform::Vec2 size) {}
+    // A one-off dialog pointing at `target` (none: neither highlight nor finger) with the finger in
+    // its style; without `showBox` only the highlight and the finger show. The speaker is the
+    // overlay's own; `onDialogTap` (none: a tap does nothing) runs when the player taps it.
+    virtual void ShowDialogAt(platform::GameObject* target, const std::string& key, int dialogPosition,
+                              FingerStyle finger, bool showBox, std::function<void()> onDialogTap) {}
 };
 
 }  // namespace Vexel
