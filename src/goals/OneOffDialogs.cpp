@@ -73,7 +73,7 @@ void PointAtBuilding(const platform::GameObject& building, float divisor, const 
         tutorial.SetHighlightSize(area->size / scale / divisor);
     }
     platform::GameObject* mask = tutorial.HighlightWorldPoint(building.transform().position());
-    tutorial.ShowDialogAt(mask, key, position, FingerStyle::Normal, true, nullptr);
+    tutorial.ShowDialogOn(mask, key, position, FingerStyle::Normal, true, nullptr);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void OneOffDialogs::FirstSighting(AbstractGuest& guest, Notify kind) {
         TutorialLink& tutorial = TutorialLink::Get();
         platform::GameObject* mask =
             tutorial.HighlightWorldPoint(arrived->transform().position() + platform::Vec3{0, kGuestMaskRaise, 0});
-        tutorial.ShowDialogAt(mask, key, kUpper, FingerStyle::Down, true, nullptr);
+        tutorial.ShowDialogOn(mask, key, kUpper, FingerStyle::Down, true, nullptr);
     });
 }
 
@@ -117,7 +117,7 @@ void OneOffDialogs::JunkTutorial(Garbage& piece) {
             if (camera->WorldToScreenPoint(at).y > float(engine.device().screenHeight / 2)) position = kBottom;
         }
         TutorialLink& tutorial = TutorialLink::Get();
-        tutorial.ShowDialogAt(tutorial.HighlightWorldPoint(at), "key_guid_104", position, FingerStyle::Down, true,
+        tutorial.ShowDialogOn(tutorial.HighlightWorldPoint(at), "key_guid_104", position, FingerStyle::Down, true,
                               nullptr);
     });
 }
@@ -133,10 +133,11 @@ void OneOffDialogs::AdornUnlocked(int32_t group) {
         tutorial.ShowDialog("key_guid_107", kCentre, nullptr, [] {
             MenuPanel* hud = MenuPanel::Instance();
             platform::GameObject* button = hud ? hud->FindMenuImage(PromotionButton) : nullptr;
-            TutorialLink::Get().ShowDialogAt(button, "", kCentre, FingerStyle::Normal, false, nullptr);
+            TutorialLink::Get().ShowDialogOn(button, "", kCentre, FingerStyle::Normal, false, nullptr);
         });
     } else if (group == 2500) {
-        WishingPoolDialogs();
+        Introduce(BackYard, WishingPool, "key_guid_108", kUpper,
+                  [](platform::GameObject& pool) { PointAtBuilding(pool, 1, "key_guid_109", kUpper); });
     } else if (MachineOf(group) != nullptr) {
         FirstMachineDialogs(group);
     } else if (group == 4000) {
@@ -159,13 +160,14 @@ platform::GameObject* OneOffDialogs::SceneObject(std::string_view root, std::str
     return nullptr;
 }
 
-void OneOffDialogs::WishingPoolDialogs() {
-    platform::GameObject* pool = SceneObject(BackYard, WishingPool);
-    if (pool == nullptr) return;
-    FlyTo(pool->transform(), nullptr);
-    platform::Handle<platform::GameObject> shown(pool);
-    TutorialLink::Get().ShowDialog("key_guid_108", kUpper, nullptr, [shown] {
-        if (shown) PointAtBuilding(*shown, 1, "key_guid_109", kUpper);
+void OneOffDialogs::Introduce(std::string_view root, std::string_view path, const char* key, int position,
+                              std::function<void(platform::GameObject&)> next) {
+    platform::GameObject* building = SceneObject(root, path);
+    if (building == nullptr) return;
+    FlyTo(building->transform(), nullptr);
+    platform::Handle<platform::GameObject> shown(building);
+    TutorialLink::Get().ShowDialog(key, position, nullptr, [shown, next = std::move(next)] {
+        if (shown) next(*shown);
     });
 }
 
@@ -173,21 +175,13 @@ void OneOffDialogs::FirstMachineDialogs(int32_t group) {
     const BeanManager& beans = *BeanManager::Instance();
     for (const MachineChild& other : kMachines)
         if (other.group != group && beans.GetAdornLv(other.group) > 0) return;
-    platform::GameObject* machine = SceneObject(BackYard, MachineOf(group));
-    if (machine == nullptr) return;
-    FlyTo(machine->transform(), nullptr);
-    platform::Handle<platform::GameObject> shown(machine);
-    TutorialLink::Get().ShowDialog("key_guid_110", kBottom, nullptr, [shown] {
-        if (shown) PointAtBuilding(*shown, 1, "key_guid_111", kBottom);
-    });
+    Introduce(BackYard, MachineOf(group), "key_guid_110", kBottom,
+              [](platform::GameObject& machine) { PointAtBuilding(machine, 1, "key_guid_111", kBottom); });
 }
 
 void OneOffDialogs::LuckyBagDialogs() {
-    platform::GameObject* stand = SceneObject(Infrastructure, LuckyBagStand);
-    if (stand == nullptr) return;
-    FlyTo(stand->transform(), nullptr);
-    platform::Handle<platform::GameObject> shown(stand);
-    TutorialLink::Get().ShowDialog("key_guid_112", kBottom, nullptr, [shown] {
+    Introduce(Infrastructure, LuckyBagStand, "key_guid_112", kBottom, [](platform::GameObject& stand) {
+        platform::Handle<platform::GameObject> shown(stand);
         TutorialLink::Get().ShowDialog("key_guid_113", kBottom, nullptr, [shown] {
             if (shown) PointAtBuilding(*shown, 3, "key_guid_114", kBottom);
         });

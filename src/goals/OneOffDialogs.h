@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "core/Notify.h"
@@ -40,7 +41,10 @@ public:
 
 private:
     platform::GameObject* SceneObject(std::string_view root, std::string_view path) const;
-    void WishingPoolDialogs();
+    // Flies to the building and at once shows its first dialog, whose tap goes `next` while the
+    // building exists; a scene without the building shows nothing.
+    void Introduce(std::string_view root, std::string_view path, const char* key, int position,
+                   std::function<void(platform::GameObject&)> next);
     void FirstMachineDialogs(int32_t group);
     void LuckyBagDialogs();
 

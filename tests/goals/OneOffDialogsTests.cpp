@@ -61,7 +61,7 @@ public:
         calls.push_back("dialog " + key + " " + std::to_string(position) + (head ? " head" : ""));
         tap = std::move(onTap);
     }
-    void ShowDialogAt(platform::GameObject* target, const std::string& key, int position, FingerStyle finger,
+    void ShowDialogOn(platform::GameObject* target, const std::string& key, int position, FingerStyle finger,
                       bool showBox, std::function<void()> onTap) override {
         calls.push_back("dialog '" + key + "' " + std::to_string(position) + " on " +
                         (target ? target->name() : "nothing") + (finger == FingerStyle::Down ? " down" : " normal") +
