@@ -21,6 +21,13 @@ using namespace Vexel;
 
 namespace {
 
+// Types a text into a field and ends the edit.
+void EnterText(platform::InputField& input, const std::string& text) {
+    input.ActivateInputField();
+    input.SetText(text);
+    input.DeactivateInputField();
+}
+
 // The debug window opened straight away, its rows driven as a developer would: text typed into
 // a row's fields, then its button tapped.
 class DebugRows : public testsupport::SalonWindows {
@@ -28,12 +35,8 @@ protected:
     DebugRows() { Open("DebugPanel"); }
 
     BeanManager& beans() { return *BeanManager::Instance(); }
-    // Types a text into a field of a row and ends the edit.
     void Enter(const std::string& row, const std::string& field, const std::string& text) {
-        auto& input = Get<platform::InputField>("DebugPanel/Rows/" + row + "/" + field);
-        input.ActivateInputField();
-        input.SetText(text);
-        input.DeactivateInputField();
+        EnterText(Get<platform::InputField>("DebugPanel/Rows/" + row + "/" + field), text);
     }
     // Fills the fields that have a text and taps the row's button; the message line afterwards.
     std::string Run(const std::string& row, const std::string& val = "", const std::string& group = "",
@@ -199,17 +202,6 @@ TEST_F(DebugRows, AFieldKeepsItsLastEditAndAnEmptyOneCountsAsZero) {
     EXPECT_EQ(row.inputStr, " 25 ");
 }
 
-TEST_F(DebugRows, ADrawnLetterShowsInTheRowAndAFailedDrawLeavesItEmpty) {
-    auto& label = Get<Multilingual>("DebugPanel/Rows/RandomLetter/MultilingualTxt");
-    for (int id = 1; id <= 12; ++id) beans().SetHadLetter(id);
-    Run("RandomLetter", "a,b,c");
-    EXPECT_EQ(label.Key(), "");
-    for (int id = 1; id <= 12; ++id) beans().GetAllLetterBean(id).getted = false;
-    const std::string message = Run("RandomLetter", "pocket");
-    EXPECT_NE(message.find("letter drawn: key_letter_"), std::string::npos) << message;
-    EXPECT_EQ(label.Key().substr(0, 11), "key_letter_");
-}
-
 TEST_F(DebugRows, TheMoneyShortcutsStayOffOutsideDebugMode) {
     EXPECT_FALSE(Find("DebugPanel/DebugConsole").activeSelf());
 }
@@ -241,12 +233,36 @@ TEST(DebugMode, InItTheButtonOpensThePanelWithItsMoneyShortcuts) {
     EXPECT_EQ(world.beans().GetPlayerPrestige(), 999);
 }
 
+// Every letter drawn for a pocket comes: the row shows the one drawn, and a draw that finds none
+// empties it.
+TEST(DebugLetters, ADrawnLetterShowsInTheRowAndAFailedDrawLeavesItEmpty) {
+    testsupport::SalonWorld world;
+    world.EditTable("Letter", [](nlohmann::json& rows) {
+        for (auto& row : rows) row["Odd1"] = 100;
+    });
+    world.Start();
+    UIManagers::Instance()->ShowWindow("", "DebugPanel");
+    world.Run(0.3);
+    const std::string path = "Canvas/DebugPanel/Rows/RandomLetter";
+    auto& row = world.Get<DebugItem>(path);
+    const struct {
+        std::string pocket;
+        std::string shown;
+    } cases[] = {{"1,1,1", "key_letter_5_name - 1,1,1 - -1"}, {"9,9,9", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pocket);
+        EnterText(world.Get<platform::InputField>(path + "/ItemInputVal"), c.pocket);
+        EXPECT_TRUE(row.OnClickBtn().done);
+        EXPECT_EQ(world.Get<Multilingual>(path + "/MultilingualTxt").Key(), c.shown);
+    }
+}
+
 // A window the scene lacks is named, and the command that would open it changes nothing first.
 TEST(DebugMode, AnOpenerWhoseWindowIsMissingSaysSoAndChangesNothing) {
     testsupport::SalonWorld world;
     world.EditFile("Scenes/Main.json", [](nlohmann::json& scene) {
         for (auto& object : scene["objects"]) {
-            if (object["name"] != "Canvas") continue;
+            if (object.value("name", "") != "Canvas") continue;
             auto& windows = object["children"];
             for (auto it = windows.begin(); it != windows.end(); ++it) {
                 if (it->value("template", "") == "Prefabs/UI/Windows/ParyPanel") {
