@@ -46,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptsOfTheRepository,
                                            ScriptRun{"hud-menus.txt", "first-chair", 21},
                                            ScriptRun{"promotion-round.txt", "first-chair", 16},
                                            ScriptRun{"advert-boost-offer.txt", "popular", 16},
-                                           ScriptRun{"promotion-list-pictures.txt", "first-chair", 11}),
+                                           ScriptRun{"promotion-list-pictures.txt", "first-chair", 11},
+                                           ScriptRun{"buy-second-chair.txt", "first-chair-savings", 15},
+                                           ScriptRun{"research-hairstyle.txt", "first-chair", 28}),
                          [](const auto& info) {
                              std::string name = info.param.script.substr(0, info.param.script.find('.'));
                              std::erase(name, '-');
