@@ -6,7 +6,9 @@
 #include "core/BeanManager.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "core/BagItemContext.h"
 #include "core/ProduceContext.h"
+#include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -16,6 +18,7 @@
 #include "ui/DebugItem.h"
 #include "ui/DebugPanel.h"
 #include "ui/Multilingual.h"
+#include "ui/SlideInPanels.h"
 
 using namespace Vexel;
 
@@ -200,6 +203,42 @@ TEST_F(DebugRows, AFieldKeepsItsLastEditAndAnEmptyOneCountsAsZero) {
     EXPECT_NE(Run("Currency").find("silver +25, prestige +0, gold +0"), std::string::npos);
     Enter("Currency", "ItemInputVal", "");
     EXPECT_EQ(row.inputStr, " 25 ");
+}
+
+// Stands in for the product picker: keeps the pick action it is opened with.
+class PickerStandIn : public SlideInPanels {
+public:
+    void ShowMiniBig(std::function<void(const BagItemContext&)> action) override {
+        ++opened;
+        pick = std::move(action);
+    }
+    int opened = 0;
+    std::function<void(const BagItemContext&)> pick;
+};
+
+TEST_F(DebugRows, ThePickersPickIsLoggedAndUsedAndABusyLineOpensThePickerWithoutOne) {
+    PickerStandIn picker;
+    SlideInPanels::Scoped installed(picker);
+    EXPECT_NE(Run("MiniBig").find("MiniBig: product picker slid in"), std::string::npos);
+    ASSERT_TRUE(picker.pick);
+    bool used = false;
+    BagItemContext item{DataManager::Instance().GetProduct(2, 3), [&used](bool take) { used = take; }, 1};
+    platform::LogCapture log;
+    picker.pick(item);
+    EXPECT_TRUE(log.Contains(item.product.Name + ":2 -- 3")) << log.Text();
+    EXPECT_TRUE(used);
+
+    beans().SetAdornProductTime(2800, platform::DateTime::FromParts(2026, 1, 1, 10, 0, 0));
+    windows().HideAllWindow();
+    Open("DebugPanel");
+    Run("Produce");
+    EXPECT_EQ(picker.opened, 2);
+    EXPECT_FALSE(picker.pick);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"DebugPanel"});
+}
+
+TEST_F(DebugRows, AValueOutsideTheCommandListIsAnError) {
+    EXPECT_THROW(DebugCommands::Run(DEBUGENUM(22), {}, {}), std::out_of_range);
 }
 
 TEST_F(DebugRows, TheMoneyShortcutsStayOffOutsideDebugMode) {
