@@ -37,9 +37,10 @@ std::string AddCurrency(const DebugInputs& inputs, const DebugCommands::Row& row
                    {"prestige", prestige, beans.GetPlayerPrestige()},
                    {"gold", gold, beans.GetPlayerGold()}};
     for (const auto& change : changes) {
-        if (change.amount < 0 && change.balance < -change.amount) {
+        // The balance is never negative, so the sum cannot overflow for a negative amount.
+        if (change.amount < 0 && change.balance + change.amount < 0) {
             throw DebugRefused(std::string("there is only ") + std::to_string(change.balance) + " " + change.name +
-                               " to take " + std::to_string(-change.amount) + " from");
+                               " for " + Signed(change.amount));
         }
     }
     beans.Atomically([&] {
