@@ -15,7 +15,12 @@ namespace {
 
 constexpr int IconsPerFlight = 10;
 
-std::string Signed(int64_t amount) { return (amount >= 0 ? "+" : "") + std::to_string(amount); }
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "+" + std::to_string(...) when optimising.
+std::string Signed(int64_t amount) {
+    std::string text = amount >= 0 ? "+" : "";
+    text += std::to_string(amount);
+    return text;
+}
 
 // Val silver, Group prestige and ID gold, added together or not at all; a negative amount takes
 // from a balance that covers it.
