@@ -8,14 +8,15 @@ void WorldGridPainter::Paint(PaintContext& context) const {
     const WorldView& view = context.world;
     // Too dense to read when zoomed far out: every fifth line then.
     const float step = view.PixelsPerUnit() < 8 ? 5.0f : 1.0f;
-    const platform::Color line{1, 1, 1, 0.06f}, axis{1, 1, 1, 0.22f};
+    // Every line alike: a brighter line through the origin read as a seam across the salon.
+    const platform::Color line{1, 1, 1, 0.06f};
     for (float x = std::floor(view.Left() / step) * step; x <= view.Right(); x += step) {
         platform::Vec2 top = view.ToPixels({x, view.Top()}), bottom = view.ToPixels({x, view.Bottom()});
-        context.surface.Line(top, bottom, std::fabs(x) < 1e-4f ? axis : line);
+        context.surface.Line(top, bottom, line);
     }
     for (float y = std::floor(view.Bottom() / step) * step; y <= view.Top(); y += step) {
         platform::Vec2 left = view.ToPixels({view.Left(), y}), right = view.ToPixels({view.Right(), y});
-        context.surface.Line(left, right, std::fabs(y) < 1e-4f ? axis : line);
+        context.surface.Line(left, right, line);
     }
 }
 

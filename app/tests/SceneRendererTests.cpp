@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -50,6 +51,24 @@ TEST_F(SceneRendererTest, ASkeletonIsABoxOfItsSizeAtItsPlaceNamingThePlayingAnim
     const Frame idle = Draw();
     EXPECT_GT(idle.Differing(walking), 0u);
     EXPECT_EQ(idle.At(244, 140), walking.At(244, 140)) << "only the caption changes";
+}
+
+// The brightest pixel across a grid line: the line may fall on either pixel of its edge.
+uint32_t BrightestNear(const Frame& frame, int x, int y, int dx, int dy) {
+    uint32_t brightest = 0;
+    for (int i = -2; i <= 2; ++i) brightest = std::max(brightest, frame.At(x + i * dx, y + i * dy) & 0xffffffu);
+    return brightest;
+}
+
+// The empty world's grid has no line of its own through the origin: one once showed as a seam
+// across the salon's backdrop in wide windows.
+TEST_F(SceneRendererTest, TheBackdropGridLinesThroughTheOriginLookLikeAnyOther) {
+    const Frame empty = Draw();
+    // The origin is pixel (180, 320), one world unit is 64 pixels; row 100 and column 100 cross no line.
+    const uint32_t originColumn = BrightestNear(empty, 180, 100, 1, 0);
+    EXPECT_GT(originColumn, BrightestNear(empty, 150, 100, 1, 0)) << "the grid is drawn";
+    EXPECT_EQ(originColumn, BrightestNear(empty, 244, 100, 1, 0));
+    EXPECT_EQ(BrightestNear(empty, 100, 320, 0, 1), BrightestNear(empty, 100, 256, 0, 1));
 }
 
 TEST_F(SceneRendererTest, AnInactiveObjectIsNotDrawn) {
