@@ -18,7 +18,7 @@ std::string ScriptFile(const std::string& name) { return std::string(SALON_TEST_
 
 struct ScriptRun {
     std::string script;  // in tests/scripts/
-    std::string scenario;
+    std::string scenario;  // none: a new game from an empty save
     int lines;
 };
 
@@ -28,7 +28,8 @@ class ScriptsOfTheRepository : public ::testing::TestWithParam<ScriptRun> {};
 
 TEST_P(ScriptsOfTheRepository, PlayToTheEndInTheHeadlessRunner) {
     const ScriptRun& c = GetParam();
-    const RunResult run = Headless("--scenario " + c.scenario + " --seed 1 --script " + ScriptFile(c.script));
+    const std::string scenario = c.scenario.empty() ? "" : "--scenario " + c.scenario + " ";
+    const RunResult run = Headless(scenario + "--seed 1 --script " + ScriptFile(c.script));
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.report.value("scriptLines", -1), c.lines) << run.report.dump();
     EXPECT_EQ(run.report.value("errors", -1), 0);
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptsOfTheRepository,
                                            ScriptRun{"hud-menus.txt", "first-chair", 21},
                                            ScriptRun{"promotion-round.txt", "first-chair", 16},
                                            ScriptRun{"advert-boost-offer.txt", "popular", 16},
-                                           ScriptRun{"promotion-list-pictures.txt", "first-chair", 11}),
+                                           ScriptRun{"promotion-list-pictures.txt", "first-chair", 11},
+                                           ScriptRun{"tutorial-pictures.txt", "", 35}),
                          [](const auto& info) {
                              std::string name = info.param.script.substr(0, info.param.script.find('.'));
                              std::erase(name, '-');
