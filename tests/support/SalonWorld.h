@@ -17,6 +17,7 @@
 #include "salon/Tourist.h"
 #include "salon/TouristsManager.h"
 #include "support/TempDir.h"
+#include "support/TutorialDoneKeys.h"
 
 namespace testsupport {
 
@@ -30,11 +31,7 @@ public:
         : keys_(std::move(keys)), seed_(seed) {
         std::filesystem::copy(SALON_TEST_DATA_DIR, data_.path(), std::filesystem::copy_options::recursive);
         if (!keys_.contains("GUIDE")) keys_["GUIDE"] = 18;
-        // A finished tutorial has seen its guests' group, whose first visit then opened nothing.
-        if (keys_["GUIDE"] == 18 && !keys_.contains("Customer")) {
-            keys_["Customer"] = {
-                {"100", {{"Group", 100}, {"attended", true}, {"Unlocked", true}, {"GUIDEFirst", true}}}};
-        }
+        SeeTheTutorialsGuests(keys_);
     }
 
     // Changes the rows of a packaged table before the start.

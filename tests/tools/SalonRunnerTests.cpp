@@ -180,8 +180,16 @@ TEST(SalonRunner, AFreshGamePlaysTheTutorialToTheEndAndTheMoneyAddsUp) {
     }
 }
 
+// The busy salon before any customer group has visited: each group's first guest opens its
+// first-visit window, whose reward the thrifty player collects.
 TEST(SalonRunner, TheThriftyPlayerCollectsTheFirstVisitRewardsAndTheCoinsGoOn) {
-    const RunResult run = Headless("--scenario busy --seconds 300 --autoplay --seed 3");
+    nlohmann::json unvisited =
+        nlohmann::json::parse(std::ifstream(std::string(SALON_TEST_FIXTURES_DIR) + "/../scenarios/busy.json"));
+    unvisited.erase("Customer");
+    const testsupport::TempDir folder;
+    const std::string scenario = (folder.path() / "unvisited.json").string();
+    std::ofstream(scenario) << unvisited.dump();
+    const RunResult run = Headless("--scenario " + scenario + " --seconds 300 --autoplay --seed 3");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const nlohmann::json& r = run.report;
     const auto shown = r["windowsShown"].get<std::vector<std::string>>();

@@ -12,6 +12,7 @@
 #include "platform/ui/UiEventSystem.h"
 #include "ui/UIManagers.h"
 #include "support/PackagedGame.h"
+#include "support/TutorialDoneKeys.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ protected:
         Vexel::GameSessionOptions options = testsupport::PackagedGame(3);
         options.clockStart = platform::DateTime::FromParts(2026, 1, 1, 9, 0, 0);
         options.presetKeys = {{"GUIDE", 18}, {"Language", 10}};
+        testsupport::SeeTheTutorialsGuests(options.presetKeys);
         options.device.screenWidth = GetParam().width;
         options.device.screenHeight = GetParam().height;
         options.device.safeArea = {0, 0, float(GetParam().width), float(GetParam().height)};

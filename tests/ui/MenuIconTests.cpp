@@ -23,12 +23,7 @@ namespace {
 
 class MenuIcons : public testsupport::SalonWindows {
 protected:
-    MenuIcons() : SalonWindows(Keys()) {}
-    static nlohmann::json Keys() {
-        nlohmann::json keys = TutorialDone();
-        keys["SettingRedDotShow"] = "True";
-        return keys;
-    }
+    MenuIcons() : SalonWindows({{"GUIDE", 18}, {"SettingRedDotShow", "True"}}) {}
 
     BeanManager& beans() { return *BeanManager::Instance(); }
     void CloseAll() {

@@ -15,6 +15,7 @@
 #include "ui/UIManagers.h"
 #include "ui/Windows.h"
 #include "support/PackagedGame.h"
+#include "support/TutorialDoneKeys.h"
 
 namespace testsupport {
 
@@ -23,7 +24,8 @@ namespace testsupport {
 class SalonWindows : public ::testing::Test {
 protected:
     // The tutorial counts as done, its guests' group seen, unless the saved keys say otherwise.
-    explicit SalonWindows(nlohmann::json keys = TutorialDone()) {
+    explicit SalonWindows(nlohmann::json keys = {{"GUIDE", 18}}) {
+        SeeTheTutorialsGuests(keys);
         Vexel::GameSessionOptions options = PackagedGame(3);
         options.clockStart = platform::DateTime::FromParts(2026, 1, 1, 9, 0, 0);
         keys["Language"] = 10;
@@ -35,12 +37,6 @@ protected:
         }
         game_->Step();
         driver_ = std::make_unique<platform::InputDriver>(engine());
-    }
-
-    // The save the tutorial leaves: its guests were of group 100, whose first visit opened nothing.
-    static nlohmann::json TutorialDone() {
-        return {{"GUIDE", 18},
-                {"Customer", {{"100", {{"Group", 100}, {"attended", true}, {"Unlocked", true}, {"GUIDEFirst", true}}}}}};
     }
 
     platform::Engine& engine() { return game_->engine(); }

@@ -41,6 +41,7 @@ struct Options {
     std::optional<std::filesystem::path> script;
     bool autoplay = false;
     std::optional<int32_t> holdTutorialAt;
+    bool debug = false;
     std::optional<platform::DateTime> clock;
 };
 
@@ -60,6 +61,7 @@ struct Options {
         "                    a fresh game plays the tutorial first, tapping what it shows\n"
         "  --hold-tutorial-at STEP  with --autoplay, stop tapping the tutorial once it reaches the step\n"
         "                    (the game runs on); each step reached is written to standard error\n"
+        "  --debug           start in the game's debug mode (the HUD's debug button opens the debug panel)\n"
         "  --set-clock TIME  start the clock at a local date and time, YYYY-MM-DDTHH:MM:SS\n"
         "  --help            this text");
     std::exit(code);
@@ -119,6 +121,7 @@ Options Parse(int argc, char** argv) {
         else if (arg == "--script") options.script = std::filesystem::path(value());
         else if (arg == "--autoplay") options.autoplay = true;
         else if (arg == "--hold-tutorial-at") options.holdTutorialAt = Number<int32_t>(arg, value());
+        else if (arg == "--debug") options.debug = true;
         else if (arg == "--set-clock") options.clock = ClockOption(value());
         else {
             std::fprintf(stderr, "salon-headless: unknown option %s\n", argv[i]);
@@ -159,6 +162,7 @@ int main(int argc, char** argv) {
     session.dataDir = options.data;
     session.saveDir = saveDir;
     session.seed = options.seed;
+    session.debug = options.debug;
     if (options.seed) session.clockStart = platform::DateTime::FromParts(2026, 1, 1, 9, 0, 0);
     if (options.clock) session.clockStart = options.clock;
     std::unique_ptr<Vexel::GameSession> gameSession;
