@@ -6,7 +6,7 @@
 
 namespace Vexel {
 namespace {
-const platform::Color DoneColour{0.22f, 0.42f, 0.25f, 1};
+const platform::Color DoneColour{0.12f, 0.36f, 0.16f, 1};
 const platform::Color RefusedColour{0.75f, 0.15f, 0.15f, 1};
 }  // namespace
 

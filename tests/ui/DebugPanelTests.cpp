@@ -6,7 +6,9 @@
 #include "core/BeanManager.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "core/BagItemContext.h"
 #include "core/ProduceContext.h"
+#include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -16,6 +18,7 @@
 #include "ui/DebugItem.h"
 #include "ui/DebugPanel.h"
 #include "ui/Multilingual.h"
+#include "ui/SlideInPanels.h"
 
 using namespace Vexel;
 
@@ -95,6 +98,8 @@ const CommandCase Commands[] = {
      [](BeanManager& b) { EXPECT_EQ(b.GetPlayerSilver(), 100); }},
     {"CurrencyBeyondTheBalanceTakesNothingAtAll", "Currency", "-1000", "5", "", false, "only 200 silver",
      [](BeanManager& b) { EXPECT_EQ(b.GetPlayerPrestige(), 0); }},
+    {"CurrencyOfTheLeastWholeNumber", "Currency", "-9223372036854775808", "", "", false,
+     "there is only 200 silver for -9223372036854775808", nullptr},
     {"CurrencyOfNoNumber", "Currency", "lots", "", "", false, "Val \"lots\" is no whole number", nullptr},
     {"AdronSetsTheLevel", "Adron", "", "300", "2", true, "decoration 300 set to level 2",
      [](BeanManager& b) { EXPECT_EQ(b.GetAdornLv(300), 2); }},
@@ -102,6 +107,8 @@ const CommandCase Commands[] = {
      [](BeanManager& b) { EXPECT_EQ(b.GetAdornLv(200), 9); }},
     {"AdronBelowZero", "Adron", "", "200", "-1", false, "level -1 is below 0", nullptr},
     {"AdronOfAGroupWithoutRows", "Adron", "", "12345", "1", false, "decoration group 12345 has no rows", nullptr},
+    {"AdronOfAGroupBeyondThirtyTwoBits", "Adron", "", "4294967496", "1", false,
+     "Group \"4294967496\" is no whole number from -2147483648 to 2147483647", nullptr},
     {"AdronOfALevelThatIsNoNumber", "Adron", "", "200", "x", false, "ID \"x\" is no whole number", nullptr},
     {"ItemPutsUnitsInTheBag", "Item", "5", "1", "1", true, "5 of product 1 level 1",
      [](BeanManager& b) { EXPECT_EQ(b.GetBagBeanNum(1, 1), 5); }},
@@ -200,6 +207,42 @@ TEST_F(DebugRows, AFieldKeepsItsLastEditAndAnEmptyOneCountsAsZero) {
     EXPECT_NE(Run("Currency").find("silver +25, prestige +0, gold +0"), std::string::npos);
     Enter("Currency", "ItemInputVal", "");
     EXPECT_EQ(row.inputStr, " 25 ");
+}
+
+// Stands in for the product picker: keeps the pick action it is opened with.
+class PickerStandIn : public SlideInPanels {
+public:
+    void ShowMiniBig(std::function<void(const BagItemContext&)> action) override {
+        ++opened;
+        pick = std::move(action);
+    }
+    int opened = 0;
+    std::function<void(const BagItemContext&)> pick;
+};
+
+TEST_F(DebugRows, ThePickersPickIsLoggedAndUsedAndABusyLineOpensThePickerWithoutOne) {
+    PickerStandIn picker;
+    SlideInPanels::Scoped installed(picker);
+    EXPECT_NE(Run("MiniBig").find("MiniBig: product picker slid in"), std::string::npos);
+    ASSERT_TRUE(picker.pick);
+    bool used = false;
+    BagItemContext item{DataManager::Instance().GetProduct(2, 3), [&used](bool take) { used = take; }, 1};
+    platform::LogCapture log;
+    picker.pick(item);
+    EXPECT_TRUE(log.Contains(item.product.Name + ":2 -- 3")) << log.Text();
+    EXPECT_TRUE(used);
+
+    beans().SetAdornProductTime(2800, platform::DateTime::FromParts(2026, 1, 1, 10, 0, 0));
+    windows().HideAllWindow();
+    Open("DebugPanel");
+    Run("Produce");
+    EXPECT_EQ(picker.opened, 2);
+    EXPECT_FALSE(picker.pick);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"DebugPanel"});
+}
+
+TEST_F(DebugRows, AValueOutsideTheCommandListIsAnError) {
+    EXPECT_THROW(DebugCommands::Run(DEBUGENUM(22), {}, {}), std::out_of_range);
 }
 
 TEST_F(DebugRows, TheMoneyShortcutsStayOffOutsideDebugMode) {
