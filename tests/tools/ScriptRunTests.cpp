@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptsOfTheRepository,
                                            ScriptRun{"buy-second-chair.txt", "first-chair-savings", 15},
                                            ScriptRun{"research-hairstyle.txt", "first-chair", 43},
                                            ScriptRun{"debug-panel.txt", "first-chair", 24, "--debug"},
-                                           ScriptRun{"tutorial-pictures.txt", "", 35}),
+                                           ScriptRun{"tutorial-pictures.txt", "", 37}),
                          [](const auto& info) {
                              std::string name = info.param.script.substr(0, info.param.script.find('.'));
                              std::erase(name, '-');

@@ -40,7 +40,8 @@ void TutorialPlayer::Play(platform::Engine& engine, ThriftyShopper& shopper) {
         restMouse_.reset();
     }
     if (guide->GuideStep() != lastStep_) ReportStep(engine, shopper, guide->GuideStep());
-    if (!guide->RunGuide() || (holdAt_ && guide->GuideStep() >= *holdAt_)) return;
+    const bool waiting = guide->RunGuide() ? !(holdAt_ && guide->GuideStep() >= *holdAt_) : guide->RunWeakGuide();
+    if (!waiting) return;
     if (engine.Time() - lastTap_ < SecondsBetweenTaps) return;
     if (const auto tap = Vexel::GuideTarget::Next(engine)) {
         restMouse_ = input->mousePosition();

@@ -15,7 +15,8 @@ class ThriftyShopper;
 // Plays a running tutorial as a new player does: once every half second it taps what the
 // tutorial shows (the dialog when a tap on it leads on, else the highlighted target), with the
 // mouse through the game's input, as on the desktop, and books the two purchases the tutorial makes. It can hold still from a
-// step on, and then says on the error stream each step it reaches.
+// step on, and then says on the error stream each step it reaches. Later one-off dialogs are
+// tapped away the same way.
 class TutorialPlayer {
 public:
     static constexpr double SecondsBetweenTaps = 0.5;

@@ -20,7 +20,7 @@ bool Shown(const platform::GameObject* object) { return object && object->active
 
 std::optional<GuideTarget::Tap> GuideTarget::Next(platform::Engine& engine) {
     const GuideManager* guide = GuideManager::Instance();
-    const GuidePanel* panel = guide && guide->RunGuide() ? guide->Panel() : nullptr;
+    const GuidePanel* panel = guide && (guide->RunGuide() || guide->RunWeakGuide()) ? guide->Panel() : nullptr;
     if (!panel || !panel->gameObject().activeInHierarchy()) return std::nullopt;
     const TapProbe probe(engine);
     if (panel->WaitsForDialogTap() && Shown(panel->DialogBox())) {

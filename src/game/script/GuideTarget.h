@@ -9,7 +9,7 @@ class Engine;
 
 namespace Vexel {
 
-// Where the running tutorial waits for the player's tap, as a player reads the overlay: the
+// Where the running tutorial (or a one-off dialog) waits for the player's tap, as a player reads the overlay: the
 // dialog when a tap on it leads on, else the highlighted target. None while the tutorial waits
 // for something else (a guest walking, a coin falling) or a tap there would not get through yet
 // (a window still opening).
