@@ -41,6 +41,7 @@ std::unique_ptr<Vexel::GameSession> OpenSession(const AppOptions& options, const
     session.dataDir = options.data;
     session.saveDir = save;
     session.device.language = DeviceLanguage(options);
+    session.debug = options.debug;
     if (options.scenario) session.presetKeys = Vexel::Scenario::Load(*options.scenario, Vexel::Scenario::DefaultFolder());
     return std::make_unique<Vexel::GameSession>(std::move(session));
 }
@@ -94,12 +95,6 @@ void DesktopApp::ConnectHost() {
 
 void DesktopApp::Start() {
     session_->Start();
-    if (!options_.debug) return;
-    if (auto* manager = session_->engine().FindByName("GameManager")) {
-        manager->SendMessage("OnDebug", std::string("true"));
-    } else {
-        platform::Log::Warning("--debug: there is no object \"GameManager\" to tell");
-    }
 }
 
 int DesktopApp::Run() {

@@ -7,12 +7,14 @@
 #include "core/SceneName.h"
 #include "core/Utils.h"
 #include "game/GameComponents.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/StandardModules.h"
 
 namespace Vexel {
 
-GameSession::GameSession(GameSessionOptions options) : presetKeys_(std::move(options.presetKeys)) {
+GameSession::GameSession(GameSessionOptions options) : presetKeys_(std::move(options.presetKeys)), debug_(options.debug) {
     platform::EngineServices services;
     services.resources = std::make_unique<platform::Resources>(options.dataDir, options.builtDataDir);
     services.random = std::make_unique<platform::RandomSource>(
@@ -60,8 +62,17 @@ void GameSession::WritePresetKeys() {
 void GameSession::Start() {
     WritePresetKeys();
     engine_->LoadSceneNow(Utils::GetNameFromEnum(SceneName::Start).value());
+    if (debug_) TellDebugMode();
     // The start-up ends with a full save: a game that cannot store it would lose everything played.
     if (std::optional<std::string> reason = store_->UnsavedReason()) throw SaveUnwritable(saveFile_, *reason);
+}
+
+void GameSession::TellDebugMode() {
+    if (platform::GameObject* manager = engine_->FindByName("GameManager")) {
+        manager->SendMessage("OnDebug", std::string("true"));
+    } else {
+        platform::Log::Warning("debug mode: there is no object \"GameManager\" to tell");
+    }
 }
 
 void GameSession::Step(double deltaTime) { engine_->Step(deltaTime); }

@@ -32,6 +32,8 @@ struct GameSessionOptions {
     // Saved keys written into the preference store just before start-up (test scenarios): whole
     // numbers as integers, texts as texts, flags as "True" or "False", records as compact JSON.
     nlohmann::json presetKeys = nlohmann::json::object();
+    // Starts in the game's debug mode: the start-up object is told so once the start scene is built.
+    bool debug = false;
 };
 
 // One run of the game: the engine with its services, every component type registered and the
@@ -58,8 +60,10 @@ public:
 
 private:
     void WritePresetKeys();
+    void TellDebugMode();
 
     nlohmann::json presetKeys_;
+    bool debug_ = false;
     std::filesystem::path saveFile_;
     platform::SqlitePreferenceStore* store_ = nullptr;  // owned by the engine
     std::unique_ptr<platform::Engine> engine_;

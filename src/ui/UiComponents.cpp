@@ -6,6 +6,9 @@
 #include "ui/BulletBubblePanel.h"
 #include "ui/ButtonScale.h"
 #include "ui/CanvasM.h"
+#include "ui/DebugConsole.h"
+#include "ui/DebugItem.h"
+#include "ui/DebugPanel.h"
 #include "ui/DialogPanel.h"
 #include "ui/EventPenetrate.h"
 #include "ui/ExitGamePanel.h"
@@ -45,6 +48,9 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<BulletBubblePanel>("BulletBubblePanel");
     registry.Register<BulletBubbleItem>("BulletBubbleItem");
     registry.Register<WindowShell>("WindowShell");
+    registry.Register<DebugPanel>("DebugPanel");
+    registry.Register<DebugItem>("DebugItem");
+    registry.Register<DebugConsole>("DebugConsole");
     registry.Register<DialogPanel>("DialogPanel");
     registry.Register<ExitGamePanel>("ExitGamePanel");
     registry.Register<PraisePanel>("PraisePanel");

@@ -20,6 +20,7 @@ struct ScriptRun {
     std::string script;  // in tests/scripts/
     std::string scenario;
     int lines;
+    std::string options = "";  // more options of the runner
 };
 
 void PrintTo(const ScriptRun& run, std::ostream* out) { *out << run.script; }
@@ -28,7 +29,8 @@ class ScriptsOfTheRepository : public ::testing::TestWithParam<ScriptRun> {};
 
 TEST_P(ScriptsOfTheRepository, PlayToTheEndInTheHeadlessRunner) {
     const ScriptRun& c = GetParam();
-    const RunResult run = Headless("--scenario " + c.scenario + " --seed 1 --script " + ScriptFile(c.script));
+    const RunResult run =
+        Headless("--scenario " + c.scenario + " --seed 1 " + c.options + " --script " + ScriptFile(c.script));
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.report.value("scriptLines", -1), c.lines) << run.report.dump();
     EXPECT_EQ(run.report.value("errors", -1), 0);
@@ -46,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptsOfTheRepository,
                                            ScriptRun{"hud-menus.txt", "first-chair", 21},
                                            ScriptRun{"promotion-round.txt", "first-chair", 16},
                                            ScriptRun{"advert-boost-offer.txt", "popular", 16},
-                                           ScriptRun{"promotion-list-pictures.txt", "first-chair", 11}),
+                                           ScriptRun{"promotion-list-pictures.txt", "first-chair", 11},
+                                           ScriptRun{"buy-second-chair.txt", "first-chair-savings", 15},
+                                           ScriptRun{"research-hairstyle.txt", "first-chair", 28},
+                                           ScriptRun{"debug-panel.txt", "first-chair", 24, "--debug"}),
                          [](const auto& info) {
                              std::string name = info.param.script.substr(0, info.param.script.find('.'));
                              std::erase(name, '-');
@@ -60,6 +65,25 @@ TEST(ScriptRuns, TheHaircutScriptEarnsTheCoinAndStartsInTheSalon) {
     EXPECT_EQ(run.report["scene"], "Main");
     // The script's 24.2 s of game time come after the loading screen.
     EXPECT_GT(run.report["frames"].get<int>(), int(24.2 * 60));
+}
+
+// The debug panel's silver and its decoration level, stopped at the last row, reach the save.
+TEST(ScriptRuns, TheDebugScriptAddsSilverAndSetsTheLastLevel) {
+    const RunResult run =
+        Headless("--scenario first-chair --seed 1 --debug --script " + ScriptFile("debug-panel.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.report["silver"], 700);
+    EXPECT_EQ(run.report["adornLevels"]["200"], 9);
+    const nlohmann::json shown = {"DebugPanel", "NewFuncPanel", "DebugPanel"};
+    EXPECT_EQ(run.report["windowsShown"], shown);
+}
+
+// Without debug mode the HUD has no debug button to tap.
+TEST(ScriptRuns, WithoutDebugModeTheDebugScriptFindsNoButton) {
+    const RunResult run = Headless("--scenario first-chair --seed 1 --script " + ScriptFile("debug-panel.txt"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("debug-panel.txt:4: tap MenuPanel/Debug"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.report["windowsShown"], nlohmann::json::array());
 }
 
 // The sound is on in the first-chair save; the script turns it off and leaves the language English.

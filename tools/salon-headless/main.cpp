@@ -39,6 +39,7 @@ struct Options {
     std::optional<std::string> scenario;
     std::optional<std::filesystem::path> script;
     bool autoplay = false;
+    bool debug = false;
     std::optional<platform::DateTime> clock;
 };
 
@@ -55,6 +56,7 @@ struct Options {
         "  --script FILE     play the script from the first frame of the salon; the run ends with it\n"
         "  --autoplay        tap every hairstyle bubble and every landed coin, one tap per 0.5 s at most;\n"
         "                    every 30 s close the open windows and buy the cheapest decoration and hairstyle\n"
+        "  --debug           start in the game's debug mode (the HUD's debug button opens the debug panel)\n"
         "  --set-clock TIME  start the clock at a local date and time, YYYY-MM-DDTHH:MM:SS\n"
         "  --help            this text");
     std::exit(code);
@@ -113,6 +115,7 @@ Options Parse(int argc, char** argv) {
         else if (arg == "--scenario") options.scenario = std::string(value());
         else if (arg == "--script") options.script = std::filesystem::path(value());
         else if (arg == "--autoplay") options.autoplay = true;
+        else if (arg == "--debug") options.debug = true;
         else if (arg == "--set-clock") options.clock = ClockOption(value());
         else {
             std::fprintf(stderr, "salon-headless: unknown option %s\n", argv[i]);
@@ -153,6 +156,7 @@ int main(int argc, char** argv) {
     session.dataDir = options.data;
     session.saveDir = saveDir;
     session.seed = options.seed;
+    session.debug = options.debug;
     if (options.seed) session.clockStart = platform::DateTime::FromParts(2026, 1, 1, 9, 0, 0);
     if (options.clock) session.clockStart = options.clock;
     std::unique_ptr<Vexel::GameSession> gameSession;

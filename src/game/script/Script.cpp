@@ -34,6 +34,7 @@ constexpr CommandSpelling Commands[] = {
     {"expect-window", ScriptCommand::ExpectWindow, Arguments::Word, "expect-window NAME"},
     {"expect-no-window", ScriptCommand::ExpectNoWindow, Arguments::None, "expect-no-window"},
     {"expect-text", ScriptCommand::ExpectText, Arguments::PathIndexWord, "expect-text PATH [N] TEXT"},
+    {"expect-picture", ScriptCommand::ExpectPicture, Arguments::PathIndexWord, "expect-picture PATH [N] TEXT"},
     {"expect-active", ScriptCommand::ExpectActive, Arguments::PathIndex, "expect-active PATH [N]"},
     {"expect-inactive", ScriptCommand::ExpectInactive, Arguments::PathIndex, "expect-inactive PATH [N]"},
     {"screenshot", ScriptCommand::Screenshot, Arguments::Word, "screenshot FILE"},

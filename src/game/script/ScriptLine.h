@@ -19,6 +19,7 @@ enum class ScriptCommand {
     ExpectWindow,
     ExpectNoWindow,
     ExpectText,
+    ExpectPicture,
     ExpectActive,
     ExpectInactive,
     Screenshot,

@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEventSystem.h"
 
@@ -95,6 +96,7 @@ void ScriptPlayer::Run(const ScriptLine& line) {
         case ScriptCommand::ExpectWindow: ExpectWindow(line.text); break;
         case ScriptCommand::ExpectNoWindow: ExpectNoWindow(); break;
         case ScriptCommand::ExpectText: ExpectText(line); break;
+        case ScriptCommand::ExpectPicture: ExpectPicture(line); break;
         case ScriptCommand::ExpectActive: ExpectActive(line, true); break;
         case ScriptCommand::ExpectInactive: ExpectActive(line, false); break;
         case ScriptCommand::Screenshot: Screenshot(line.text); break;
@@ -208,6 +210,20 @@ void ScriptPlayer::ExpectText(const ScriptLine& line) const {
     }
     throw LineFailure{"a text containing " + Quoted(line.text) + " on " + Quoted(object.Path()),
                       shown.empty() ? "no text" : NameList(shown)};
+}
+
+void ScriptPlayer::ExpectPicture(const ScriptLine& line) const {
+    platform::GameObject& object = Find(line, false);
+    std::vector<platform::Image*> images;
+    object.CollectComponentsInChildren(images);
+    std::vector<std::string> shown;
+    for (const platform::Image* image : images) {
+        if (!image->enabled() || !image->sprite) continue;
+        if (image->sprite->path.find(line.text) != std::string::npos) return;
+        shown.push_back(Quoted(image->sprite->path));
+    }
+    throw LineFailure{"a picture named like " + Quoted(line.text) + " on " + Quoted(object.Path()),
+                      shown.empty() ? "no picture" : NameList(shown)};
 }
 
 void ScriptPlayer::ExpectActive(const ScriptLine& line, bool active) const {

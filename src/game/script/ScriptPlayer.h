@@ -55,6 +55,7 @@ private:
     void ExpectWindow(const std::string& name) const;
     void ExpectNoWindow() const;
     void ExpectText(const ScriptLine& line) const;
+    void ExpectPicture(const ScriptLine& line) const;
     void ExpectActive(const ScriptLine& line, bool active) const;
     void Screenshot(const std::string& file);
 

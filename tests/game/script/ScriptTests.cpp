@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ExpectText", "expect-text Title Settings", ScriptCommand::ExpectText, "Title", 0, 0, {}, "Settings"},
         // Two arguments after the path: the first is N, so a number alone is the text.
         ReadCase{"ExpectNumberText", "expect-text Count 200", ScriptCommand::ExpectText, "Count", 0, 0, {}, "200"},
+        ReadCase{"ExpectPicture", "expect-picture Bubble 1 Hair/200", ScriptCommand::ExpectPicture, "Bubble", 1, 0, {},
+                 "Hair/200"},
         ReadCase{"ExpectTextWithIndex", "expect-text Row 3 \"two words\"", ScriptCommand::ExpectText, "Row", 3, 0, {},
                  "two words"},
         ReadCase{"ExpectActive", "expect-active Canvas/ShieldPanel", ScriptCommand::ExpectActive, "Canvas/ShieldPanel",
