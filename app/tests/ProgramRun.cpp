@@ -30,8 +30,10 @@ std::string ReadAll(const std::filesystem::path& file) {
 ProgramResult Run(const std::string& prefix, const std::vector<std::string>& arguments) {
     testsupport::TempDir capture;
     std::string command = prefix + Quoted(SALON_BINARY);
-    for (const auto& argument : arguments) command += " " + Quoted(argument);
-    command += " >" + Quoted((capture.path() / "out").string()) + " 2>" + Quoted((capture.path() / "err").string());
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on " " + Quoted(...) when optimising.
+    for (const auto& argument : arguments) command.append(" ").append(Quoted(argument));
+    command.append(" >").append(Quoted((capture.path() / "out").string()));
+    command.append(" 2>").append(Quoted((capture.path() / "err").string()));
     const int status = std::system(command.c_str());
     ProgramResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

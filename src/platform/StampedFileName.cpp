@@ -16,7 +16,8 @@ std::filesystem::path StampedFileName(const std::filesystem::path& file, std::st
     std::filesystem::path name = base;
     for (int n = 2; std::filesystem::exists(name); ++n) {
         name = base;
-        name += "-" + std::to_string(n);
+        name += "-";  // apart from the number: GCC 12 misreads `"-" + std::to_string(n)` as an overlapping copy
+        name += std::to_string(n);
     }
     return name;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,7 +22,11 @@ public:
     // The value of a field whose text read as a whole number.
     template <class T>
     static T Whole(const DebugInput<T>& input, std::string_view field) {
-        if (!input.readable) throw DebugRefused(std::string(field) + " \"" + input.text + "\" is no whole number");
+        if (!input.readable) {
+            throw DebugRefused(std::string(field) + " \"" + input.text + "\" is no whole number from " +
+                               std::to_string(std::numeric_limits<T>::min()) + " to " +
+                               std::to_string(std::numeric_limits<T>::max()));
+        }
         return input.value;
     }
     // A count of units: a whole number from 1 to 2147483647.

@@ -15,7 +15,12 @@ namespace {
 
 constexpr int IconsPerFlight = 10;
 
-std::string Signed(int64_t amount) { return (amount >= 0 ? "+" : "") + std::to_string(amount); }
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "+" + std::to_string(...) when optimising.
+std::string Signed(int64_t amount) {
+    std::string text = amount >= 0 ? "+" : "";
+    text += std::to_string(amount);
+    return text;
+}
 
 // Val silver, Group prestige and ID gold, added together or not at all; a negative amount takes
 // from a balance that covers it.
@@ -32,9 +37,10 @@ std::string AddCurrency(const DebugInputs& inputs, const DebugCommands::Row& row
                    {"prestige", prestige, beans.GetPlayerPrestige()},
                    {"gold", gold, beans.GetPlayerGold()}};
     for (const auto& change : changes) {
-        if (change.amount < 0 && change.balance < -change.amount) {
+        // The balance is never negative, so the sum cannot overflow for a negative amount.
+        if (change.amount < 0 && change.balance + change.amount < 0) {
             throw DebugRefused(std::string("there is only ") + std::to_string(change.balance) + " " + change.name +
-                               " to take " + std::to_string(-change.amount) + " from");
+                               " for " + Signed(change.amount));
         }
     }
     beans.Atomically([&] {

@@ -153,7 +153,7 @@ void CoinThrower::CreditSilver(const std::vector<DropCoin*>& group, int64_t tota
     BeanManager::Instance()->AddPlayerSilver(total);
     platform::RunStats::Count(engine(), "coinsCollected", int64_t(group.size()));
     platform::RunStats::Count(engine(), "silverEarned", total);
-    ShowLabel(incomeTextPrefab, labelAt, "+" + std::to_string(total), 3);
+    ShowIncome(labelAt, total);
     for (auto it = group.rbegin(); it != group.rend(); ++it) CollectionJump(**it, HudLink::Currency::Silver, true);
 }
 
@@ -185,7 +185,7 @@ void CoinThrower::RecyleRareCoin(DropRareCoin& drop) {
 
 void CoinThrower::CreditDrop(Drop& drop, HudLink::Currency currency, const char* earnedFigure) {
     platform::RunStats::Count(engine(), earnedFigure, drop.Price);
-    ShowLabel(incomeTextPrefab, drop.transform().position(), "+" + std::to_string(drop.Price), 3);
+    ShowIncome(drop.transform().position(), drop.Price);
     drop.isCollected = true;
     CollectionJump(drop, currency, false);
 }
@@ -202,7 +202,7 @@ void CoinThrower::GoldCollectDirectFromObject(int64_t income, platform::Transfor
 
 void CoinThrower::CollectDirect(HudLink::Currency currency, int64_t income, platform::Transform& anchor) {
     const platform::Vec3 from = anchor.position();
-    ShowLabel(incomeTextPrefab, from, "+" + std::to_string(income), 3);
+    ShowIncome(from, income);
     const int count = int(std::clamp(float(income / 1000), 5.0f, 15.0f));
     StartRoutine(FlyIcons(currency, from, count));
 }
@@ -228,6 +228,13 @@ DropCoin* CoinThrower::FindRandomCoin() {
 
 void CoinThrower::ShowTimeText(platform::Transform& tran, const std::string& timeText) {
     ShowLabel(timeTextPrefab, tran.position(), timeText, 3);
+}
+
+void CoinThrower::ShowIncome(platform::Vec3 at, int64_t amount) {
+    // Built in steps: GCC 12 misreads `"+" + std::to_string(...)` as an overlapping copy.
+    std::string text = "+";
+    text += std::to_string(amount);
+    ShowLabel(incomeTextPrefab, at, text, 3);
 }
 
 void CoinThrower::ShowLabel(const std::shared_ptr<const platform::Prefab>& prefab, platform::Vec3 at,

@@ -75,6 +75,8 @@ private:
     // The label, the figure and the jump to the counter of one prestige or gold drop, paid already.
     void CreditDrop(Drop& drop, HudLink::Currency currency, const char* earnedFigure);
     void CollectionJump(Drop& drop, HudLink::Currency currency, bool withSound);
+    // The "+N" label rising from where the money came from.
+    void ShowIncome(platform::Vec3 at, int64_t amount);
     void ShowLabel(const std::shared_ptr<const platform::Prefab>& prefab, platform::Vec3 at, const std::string& text,
                    double seconds);
     platform::Routine FlyIcons(HudLink::Currency currency, platform::Vec3 from, int count);

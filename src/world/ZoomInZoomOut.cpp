@@ -80,6 +80,11 @@ void ZoomInZoomOut::ReadMouse(const platform::Input& input) {
     // A release ends the drag wherever it happens, over the interface too; otherwise the flag
     // would outlive it and swallow the next tap in the salon.
     if (input.GetMouseButtonUp(0)) IsCameraMoved = false;
+    // An idle mouse neither pans nor zooms, and the next press sets the drag's start afresh, so
+    // there is nothing to ask the interface: its hit test is the dearest part of a quiet frame.
+    const bool idle = !input.GetMouseButtonDown(0) && !input.GetMouseButton(0) && !input.GetMouseButtonUp(0) &&
+                      input.mouseScrollDelta() == 0;
+    if (idle) return;
     if (Tools::IsPointerOverUI()) {
         lastSingleTouchPosition = mouse;
         return;

@@ -118,11 +118,10 @@ TEST_F(LifecycleTest, DestroyClearsHandlesAtOnceAndFreesAtTheEndOfTheFrame) {
         engine().Destroy(self.gameObject());
         EXPECT_FALSE(parentHandle);
         EXPECT_FALSE(childHandle);
-        self.id = "P";  // still safe to touch until the end of the frame
-        journal.push_back("after-destroy");
+        journal.push_back(self.id + ".after-destroy");  // still safe to touch until the end of the frame
     };
     Frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"P.update", "after-destroy", "P.disable", "P.destroy",
+    EXPECT_EQ(journal, (std::vector<std::string>{"P.update", "P.after-destroy", "P.disable", "P.destroy",
                                                  "C.disable", "C.destroy"}));
     EXPECT_TRUE(engine().Roots().empty());
 }

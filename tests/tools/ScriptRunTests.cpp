@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptsOfTheRepository,
                                            ScriptRun{"advert-boost-offer.txt", "popular", 16},
                                            ScriptRun{"promotion-list-pictures.txt", "first-chair", 11},
                                            ScriptRun{"buy-second-chair.txt", "first-chair-savings", 15},
-                                           ScriptRun{"research-hairstyle.txt", "first-chair", 28},
+                                           ScriptRun{"research-hairstyle.txt", "first-chair", 43},
                                            ScriptRun{"debug-panel.txt", "first-chair", 24, "--debug"}),
                          [](const auto& info) {
                              std::string name = info.param.script.substr(0, info.param.script.find('.'));

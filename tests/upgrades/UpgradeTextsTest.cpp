@@ -15,7 +15,8 @@ protected:
     UpgradeTextsTest() {
         std::vector<std::pair<std::string, std::string>> texts;
         for (int line = 1; line <= 13; ++line)
-            texts.emplace_back("key_adornInfo_" + std::to_string(line), "e" + std::to_string(line) + "={0}");
+            texts.emplace_back(std::string("key_adornInfo_").append(std::to_string(line)),
+                               std::string("e").append(std::to_string(line)).append("={0}"));
         texts[8].second = "made lv{0} {1} x{2}";
         texts.emplace_back("key_product_1_name", "Shampoo");
         world_.Table("Language", testsupport::LanguageRows(texts));

@@ -145,6 +145,7 @@ TEST_F(CoinThrowerTest, APrestigeDropIsCollectedAloneAndFliesSilently) {
 struct DirectCase {
     int64_t income;
     size_t icons;
+    const char* label;
 };
 
 class DirectCollection : public CoinThrowerTest, public ::testing::WithParamInterface<DirectCase> {};
@@ -155,7 +156,7 @@ TEST_P(DirectCollection, PaysAtOnceAndFliesOneIconPerThousandBetweenFiveAndFifte
     const double start = world_.engine().Time();
     Thrower().CollectDirectFromObject(c.income, anchor.transform());
     EXPECT_EQ(Silver(), 1000 + c.income);
-    EXPECT_EQ(Labels(), std::vector<std::string>{"+" + std::to_string(c.income)});
+    EXPECT_EQ(Labels(), std::vector<std::string>{c.label});
     world_.Run(2);
     ASSERT_EQ(hud_.flights.size(), c.icons);
     EXPECT_NEAR(hud_.flights.back().second - hud_.flights.front().second, 0.1 * double(c.icons - 1), 1.5 / 60);
@@ -163,8 +164,9 @@ TEST_P(DirectCollection, PaysAtOnceAndFliesOneIconPerThousandBetweenFiveAndFifte
 }
 
 INSTANTIATE_TEST_SUITE_P(Incomes, DirectCollection,
-                         ::testing::Values(DirectCase{0, 5}, DirectCase{999, 5}, DirectCase{9'999, 9},
-                                           DirectCase{15'000, 15}, DirectCase{50'000'000, 15}),
+                         ::testing::Values(DirectCase{0, 5, "+0"}, DirectCase{999, 5, "+999"}, DirectCase{9'999, 9, "+9999"},
+                                           DirectCase{15'000, 15, "+15000"},
+                                           DirectCase{50'000'000, 15, "+50000000"}),
                          [](const auto& info) { return "Income" + std::to_string(info.param.income); });
 
 }  // namespace

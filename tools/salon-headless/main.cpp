@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GoalFigures.h"
 #include "HeadlessHost.h"
 #include "SalonFigures.h"
 #include "StaffFigures.h"
@@ -209,6 +210,7 @@ int main(int argc, char** argv) {
     UpgradeFigures::Add(report);
     report["purchases"] = host.autoplay().shopper().Purchases();
     StaffFigures::Add(report);
+    GoalFigures::Add(report);
     if (!report.contains("autoplayTaps")) report["autoplayTaps"] = 0;
     report["windowsShown"] = Vexel::ScriptWindows::Get().WindowsShown();
     report["openWindows"] = Vexel::ScriptWindows::Get().OpenWindows();

@@ -80,9 +80,10 @@ std::vector<uint8_t> MidiFile::Write(const Phrase& phrase, double tailSeconds) {
     PutVariable(track, uint32_t(end - now));
     track.insert(track.end(), {0xFF, 0x2F, 0x00});
 
+    // The header chunk and the track chunk's tag in one list: GCC 12 misreads a second list
+    // appended to this one as a copy out of bounds.
     std::vector<uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, uint8_t(TicksPerBeat >> 8),
-                                 uint8_t(TicksPerBeat & 0xFF)};
-    file.insert(file.end(), {'M', 'T', 'r', 'k'});
+                                 uint8_t(TicksPerBeat & 0xFF), 'M', 'T', 'r', 'k'};
     Put32(file, uint32_t(track.size()));
     file.insert(file.end(), track.begin(), track.end());
     return file;

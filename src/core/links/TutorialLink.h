@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "core/links/FingerStyle.h"
 #include "core/links/LinkSlot.h"
 
 namespace platform {
@@ -29,10 +30,19 @@ public:
     virtual bool HasClickTarget() const { return false; }
     // Moves the overlay's highlight image over a world point and hands it back; none without overlay.
     virtual platform::GameObject* HighlightWorldPoint(platform::Vec3 world) { return nullptr; }
+    // The same over a world object, which the highlight then follows; once the object is gone the
+    // highlight hides and the click filter has no target again.
+    virtual platform::GameObject* HighlightWorldObject(platform::GameObject& object) { return nullptr; }
+    // Sizes the highlight image (in canvas units) before it is placed over a world point.
+    virtual void SetHighlightSize(platform::Vec2 size) {}
     // A one-off dialog with no highlight: the text key said by the speaker in `head` (none: the
     // overlay's own); `onDialogTap` runs when the player taps it.
     virtual void ShowDialog(const std::string& key, int dialogPosition, std::shared_ptr<const platform::Sprite> head,
                             std::function<void()> onDialogTap) {}
+    // A one-off dialog that marks `target` (an interface node, or the highlight of a world point)
+    // with a finger; the dialog box shows only with `showDialog`. The head is the overlay's own.
+    virtual void ShowDialogOn(platform::GameObject* target, const std::string& key, int dialogPosition,
+                              FingerStyle finger, bool showDialog, std::function<void()> onDialogTap) {}
 };
 
 }  // namespace Vexel

@@ -149,7 +149,7 @@ TEST_F(TriggerCrowdTest, TriggersMeetExactlyTheCollidersTheyTouch) {
         return float((random >> 8) % 10000) / 10000.0f * range;
     };
     for (int i = 0; i < 300; ++i) {
-        GameObject& object = engine().CreateObject("c" + std::to_string(i));
+        GameObject& object = engine().CreateObject(std::string("c").append(std::to_string(i)));
         object.tag = object.name();
         object.transform().localPosition = {next(30), next(10), 0};
         Collider2D* collider;
