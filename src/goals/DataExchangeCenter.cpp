@@ -79,9 +79,15 @@ void DataExchangeCenter::React(Notify notify, std::string_view what, const std::
 void DataExchangeCenter::DataNotify(Notify notify, const NotifyBody* value) {
     ReactionTargets& targets = Targets();
     const auto sound = [&](const char* key) { React(notify, "sound", [&] { targets.PlaySound(key); }); };
-    const auto achieve = [&](const char* group) { React(notify, "achievement", [&] { targets.UpdateAchieve(group); }); };
-    const auto daily = [&](int32_t type) { React(notify, "daily task", [&] { targets.AddDailyTaskFinishValue(type, -1); }); };
-    const auto main = [&](TaskType type, int32_t v) { React(notify, "main quest", [&] { targets.AddMainTaskProgress(v, type); }); };
+    const auto achieve = [&](const char* group) {
+        React(notify, "achievement", [&] { targets.UpdateAchieve(group); });
+    };
+    const auto daily = [&](int32_t type) {
+        React(notify, "daily task", [&] { targets.AddDailyTaskFinishValue(type, -1); });
+    };
+    const auto main = [&](TaskType type, int32_t v) {
+        React(notify, "main quest", [&] { targets.AddMainTaskProgress(v, type); });
+    };
     const auto comments = [&](int32_t group) { React(notify, "comments", [&] { targets.SpawnBubbleAdron(group); }); };
     const auto hideDialog = [&] { React(notify, "hide dialog", [&] { targets.HideDialog(); }); };
 

@@ -69,7 +69,9 @@ size_t ReactionTargets::GarbageCount() const {
     return size_t(std::ranges::count_if(garbage->garbages, [](const auto& piece) { return bool(piece); }));
 }
 
-void ReactionTargets::FirstSighting(AbstractGuest& guest, Notify kind) { OneOffDialogs(engine_).FirstSighting(guest, kind); }
+void ReactionTargets::FirstSighting(AbstractGuest& guest, Notify kind) {
+    OneOffDialogs(engine_).FirstSighting(guest, kind);
+}
 
 void ReactionTargets::JunkTutorial(Garbage& piece) { OneOffDialogs(engine_).JunkTutorial(piece); }
 

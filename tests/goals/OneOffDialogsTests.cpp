@@ -110,7 +110,9 @@ TEST_F(OneOffDialogsInTheSalon, AFirstSightingFliesToTheGuestAndPointsAtItOnce) 
     world_.Run(0.5);
     ASSERT_FALSE(UIManagers::Instance()->OpenWindowNames().empty());
 
-    const auto sighted = [&] { GameEvents::Notification(Notify::Thief, NotifyBody("thief", static_cast<AbstractGuest*>(&guest))); };
+    const auto sighted = [&] {
+        GameEvents::Notification(Notify::Thief, NotifyBody("thief", static_cast<AbstractGuest*>(&guest)));
+    };
     sighted();
     EXPECT_FALSE(world_.beans().GetCustomerGuideFirst(100));
     EXPECT_TRUE(CameraFlying());
@@ -121,7 +123,8 @@ TEST_F(OneOffDialogsInTheSalon, AFirstSightingFliesToTheGuestAndPointsAtItOnce) 
     world_.Run(1.05);
     EXPECT_FALSE(CameraFlying());
     const platform::Vec3 at = guest.transform().position();
-    EXPECT_EQ(overlay_->Take(), "mask at " + Number(at.x) + " " + Number(at.y + 0.8f) + "; dialog 'key_guid_101' 0 on Mask down");
+    EXPECT_EQ(overlay_->Take(),
+              "mask at " + Number(at.x) + " " + Number(at.y + 0.8f) + "; dialog 'key_guid_101' 0 on Mask down");
     EXPECT_FALSE(overlay_->tap) << "only the guest's own tap ends it";
     EXPECT_TRUE(UIManagers::Instance()->OpenWindowNames().empty());
     EXPECT_FALSE(world_.beans().GetCustomerGuideFirst(100));

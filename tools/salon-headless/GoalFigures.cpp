@@ -14,7 +14,8 @@ void GoalFigures::Add(nlohmann::ordered_json& report) {
     }
     if (const Vexel::BeanManager* beans = Vexel::BeanManager::Instance()) {
         nlohmann::ordered_json daily = nlohmann::ordered_json::array();
-        for (const auto& [id, task] : beans->dailyTaskBeans) daily.push_back({{"id", id}, {"progress", task.CurrentValue}});
+        for (const auto& [id, task] : beans->dailyTaskBeans)
+            daily.push_back({{"id", id}, {"progress", task.CurrentValue}});
         report["dailyTasks"] = daily;
     }
 }
