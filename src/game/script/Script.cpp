@@ -37,6 +37,7 @@ constexpr CommandSpelling Commands[] = {
     {"expect-picture", ScriptCommand::ExpectPicture, Arguments::PathIndexWord, "expect-picture PATH [N] TEXT"},
     {"expect-active", ScriptCommand::ExpectActive, Arguments::PathIndex, "expect-active PATH [N]"},
     {"expect-inactive", ScriptCommand::ExpectInactive, Arguments::PathIndex, "expect-inactive PATH [N]"},
+    {"expect-over", ScriptCommand::ExpectOver, Arguments::PathIndexWord, "expect-over PATH [N] TARGET"},
     {"screenshot", ScriptCommand::Screenshot, Arguments::Word, "screenshot FILE"},
 };
 

@@ -22,6 +22,7 @@ enum class ScriptCommand {
     ExpectPicture,
     ExpectActive,
     ExpectInactive,
+    ExpectOver,
     Screenshot,
 };
 
@@ -35,7 +36,7 @@ struct ScriptLine {
     double seconds = 0;   // wait, clock
     platform::Vec2 move;  // drag: screen points, x to the right, y downwards as written
     float wheel = 0;      // scroll: wheel steps, up (positive) zooms in
-    std::string text;     // typed text, window name, expected text or screenshot file
+    std::string text;     // typed text, window name, expected text, target path or screenshot file
 };
 
 }  // namespace Vexel

@@ -1,6 +1,7 @@
 #include "game/script/ScriptPlayer.h"
 
 #include <cstdio>
+#include <stdexcept>
 #include <vector>
 
 #include "core/Utils.h"
@@ -11,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEventSystem.h"
 
@@ -99,6 +101,7 @@ void ScriptPlayer::Run(const ScriptLine& line) {
         case ScriptCommand::ExpectPicture: ExpectPicture(line); break;
         case ScriptCommand::ExpectActive: ExpectActive(line, true); break;
         case ScriptCommand::ExpectInactive: ExpectActive(line, false); break;
+        case ScriptCommand::ExpectOver: ExpectOver(line); break;
         case ScriptCommand::Screenshot: Screenshot(line.text); break;
     }
 }
@@ -230,6 +233,24 @@ void ScriptPlayer::ExpectActive(const ScriptLine& line, bool active) const {
     platform::GameObject& object = Find(line, true);
     if (object.activeInHierarchy() == active) return;
     throw LineFailure{Quoted(object.Path()) + (active ? " active" : " inactive"), active ? "inactive" : "active"};
+}
+
+void ScriptPlayer::ExpectOver(const ScriptLine& line) const {
+    const platform::Vec2 centre = ScreenCentre(Find(line, false));
+    ScriptLine target;
+    try {
+        target.path = ObjectPath(line.text);
+    } catch (const std::invalid_argument& error) {
+        throw LineFailure{"a target path", error.what()};
+    }
+    platform::GameObject& over = Find(target, false);
+    const auto* rect = over.TransformAs<platform::RectTransform>();
+    const std::optional<platform::Rect> box = rect ? rect->ScreenRect() : std::nullopt;
+    if (!box) throw LineFailure{Quoted(over.Path()) + " an interface node on a canvas", "none"};
+    if (box->Contains(centre)) return;
+    throw LineFailure{"a centre inside " + Quoted(over.Path()) + " from " + PointText({box->x, box->y}) + " to " +
+                          PointText({box->x + box->width, box->y + box->height}),
+                      "the centre at " + PointText(centre)};
 }
 
 void ScriptPlayer::Screenshot(const std::string& file) {

@@ -57,6 +57,8 @@ private:
     void ExpectText(const ScriptLine& line) const;
     void ExpectPicture(const ScriptLine& line) const;
     void ExpectActive(const ScriptLine& line, bool active) const;
+    // The object's centre on the screen lies inside the first active interface node matching the target path.
+    void ExpectOver(const ScriptLine& line) const;
     void Screenshot(const std::string& file);
 
     // The N-th match of the line's path; fails when there is none.

@@ -308,6 +308,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A misspelt path never passes for an inactive object.
         Expectation{"InactiveButMissing", "expect-inactive Sheild",
                     "expected an object matching \"Sheild\", found none"},
+        // A centre inside another node's screen box: a marker over what it marks.
+        Expectation{"CentreOverTheNode", "expect-over \"Panel/Button (1)\" Canvas/Panel", ""},
+        Expectation{"CentreOutsideTheNode", "expect-over \"Other/Button (1)\" Canvas/Panel",
+                    "expected a centre inside \"Canvas/Panel\" from (340, 760) to (740, 1160), found the centre at "
+                    "(540, 660)"},
         Expectation{"FrontWindow", "expect-window SettingPanel", ""},
         Expectation{"WindowBehind", "expect-window MainPanel",
                     "expected the front window MainPanel, found the windows SettingPanel, MainPanel"},

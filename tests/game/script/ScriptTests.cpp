@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ExpectActive", "expect-active Canvas/ShieldPanel", ScriptCommand::ExpectActive, "Canvas/ShieldPanel",
                  0, 0, {}, ""},
         ReadCase{"ExpectInactive", "expect-inactive Item 4", ScriptCommand::ExpectInactive, "Item", 4, 0, {}, ""},
+        ReadCase{"ExpectOver", "expect-over GuidePanel/Finger BottomMenu/Advertise", ScriptCommand::ExpectOver,
+                 "GuidePanel/Finger", 0, 0, {}, "BottomMenu/Advertise"},
         ReadCase{"Screenshot", "screenshot \"out/settings en.png\"", ScriptCommand::Screenshot, "", 0, 0, {},
                  "out/settings en.png"}),
     [](const auto& info) { return info.param.name; });
