@@ -48,6 +48,13 @@ std::optional<TextImage> FontLibrary::Render(const std::string& text, int pixelS
     return image;
 }
 
+int FontLibrary::Width(const std::string& text, int pixelSize, FontStyle style) {
+    TTF_Font* font = text.empty() || pixelSize < 1 ? nullptr : Font(pixelSize, style);
+    int width = 0;
+    if (!font || TTF_SizeUTF8(font, text.c_str(), &width, nullptr) != 0) return 0;
+    return width;
+}
+
 int FontLibrary::LineHeight(int pixelSize) {
     TTF_Font* font = pixelSize < 1 ? nullptr : Font(pixelSize, {});
     return font ? TTF_FontHeight(font) : 0;

@@ -38,6 +38,8 @@ public:
 
     // A single line; none when the font is missing or the text is empty.
     std::optional<TextImage> Render(const std::string& text, int pixelSize, FontStyle style = {});
+    // The width a single line would be drawn at (0 when the font is missing or the text empty).
+    int Width(const std::string& text, int pixelSize, FontStyle style = {});
     // The height of a line at that size (0 when the font is missing).
     int LineHeight(int pixelSize);
     void EndFrame();

@@ -1,6 +1,7 @@
 #include "render/TextPainter.h"
 
 #include "platform/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
 #include "render/GraphicLook.h"
@@ -12,8 +13,9 @@ void TextPainter::Paint(const platform::Text& text, const CanvasView& canvas, Pa
     const platform::RectTransform* rect = text.rectTransform();
     if (!rect) return;
     const platform::Transform& node = text.transform();
-    const TextLayout layout(context.fonts, text.Runs(), text.fontSize, canvas.PixelsPerUnit(node));
     const PixelRect box = canvas.Box(*rect);
+    const TextLayout layout(context.fonts, text.Runs(), text.fontSize, canvas.PixelsPerUnit(node),
+                            rect->rect().width);
     const platform::Vec2 align = platform::AlignmentFromTopLeft(text.alignment);
     const GraphicLook look = GraphicLook::Of(text);
     auto draw = [&](platform::Vec2 offset, auto colourOf) {

@@ -161,6 +161,22 @@ TEST_F(ScreenshotTest, TheSettingsAndTheLanguageListAreDrawnInTheDevicesLanguage
     }
 }
 
+// A new game's tutorial: its first dialog, the mask on the first cell of the decoration list and
+// the mask on the first coin, each picture drawn and each unlike the others.
+TEST_F(ScreenshotTest, TheTutorialsDialogAndItsMasksOnACellAndOnACoinAreDrawn) {
+    auto run = apptest::RunSalonIn(folder_.path(), {"--data", SALON_TEST_DATA_DIR, "--window", "360x640", "--script",
+                                                    SALON_TEST_SCRIPTS_DIR "/tutorial-pictures.txt"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    std::vector<Picture> steps;
+    for (const char* name : {"tutorial-dialog.png", "tutorial-list-cell.png", "tutorial-coin.png"}) {
+        steps.push_back(Load(folder_.path() / name));
+        ASSERT_EQ(steps.back().width, 360) << name;
+        EXPECT_GT(DistinctColours(steps.back()), 20u) << name;
+    }
+    for (size_t a = 0; a < steps.size(); ++a)
+        for (size_t b = a + 1; b < steps.size(); ++b) EXPECT_GT(ShareDiffering(steps[a], steps[b]), 0.01) << a << " and " << b;
+}
+
 TEST_F(ScreenshotTest, AFailedScriptLineEndsTheProgramWithItsMessage) {
     const auto script = folder_.path() / "chair.txt";
     std::ofstream(script) << "# the chair itself takes no taps\ntap Barber/Chair200\nscreenshot never.png\n";

@@ -69,6 +69,8 @@ void DataManager::LoadBulletBubble() {
     bulletBubbleList_ = ReadTable<BulletBubble>();
     for (size_t i = 0; i < bulletBubbleList_.size(); ++i) {
         const BulletBubble& row = bulletBubbleList_[i];
+        // -1 names no set: the row's group reads the set of its own number.
+        if (row.Odds == -1) continue;
         // A repeated set number is a data slip; keeping the first set is better than no salon.
         if (!bulletBubbles_.try_emplace(row.Odds, std::array{row.Dailog1, row.Dailog2, row.Dailog3}).second)
             platform::Log::Warning("Datas/BulletBubble row " + std::to_string(i) + ": comment set " +

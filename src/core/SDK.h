@@ -38,7 +38,11 @@ public:
     static bool isPhonePlatform();
 
     // Analytics hooks: kept where the game calls them; they send nothing.
-    static void gt_xinshou(const std::string&) {}
+    static void gt_xinshou(const std::string& label) {
+        if (TutorialLabelSeen) TutorialLabelSeen(label);
+    }
+    // Where the tutorial's labels can be watched (the tests follow the steps by them).
+    static inline std::function<void(const std::string&)> TutorialLabelSeen;
     static void gt_init_info(int64_t, int64_t, int64_t) {}
     static void gt_houyuan() {}
     static void gt_jialiao_shebei(const std::string&) {}

@@ -18,6 +18,7 @@
 #include "salon/HaircutServer.h"
 #include "ui/BulletBubblePanel.h"
 #include "ui/GuideManager.h"
+#include "ui/GuidePanel.h"
 #include "ui/MenuPanel.h"
 #include "ui/Multilingual.h"
 #include "ui/Tips.h"
@@ -54,7 +55,8 @@ void CanvasM::OnCreate() {
 }
 
 void CanvasM::OnStart() {
-    if (GuideManager* guide = GuideManager::Instance()) guide->BindFinger(gameObject().FindChild("Finger"));
+    if (GuideManager* guide = GuideManager::Instance())
+        guide->InitGuide(Utils::Find<GuidePanel>(&transform(), "GuidePanel"), gameObject().FindChild("Finger"));
     ShowDayBanner();
     StartTutorial();
     if (auto* sound = SoundManager::Instance()) sound->PlayMusic("BGM");
@@ -65,7 +67,14 @@ void CanvasM::OnStart() {
 }
 
 void CanvasM::OnUpdate() {
-    if (GuideManager* guide = GuideManager::Instance()) guide->SetFignerPos();
+    GuideManager* guide = GuideManager::Instance();
+    if (!guide) return;
+    guide->SetFignerPos();
+    // The finished tutorial's last words stay a moment before it closes.
+    if (guide->RunGuide() && guide->GuideStep() == GuideManager::FirstFinishedStep) {
+        guideCloseTime_ += engine().DeltaTime();
+        if (guideCloseTime_ > GuideCloseSeconds) guide->CompleteGuide();
+    }
 }
 
 void CanvasM::StartTutorial() {

@@ -33,6 +33,8 @@ public:
     static constexpr double LabelRiseSeconds = 1.5;
     static constexpr double TipSeconds = 5;
     static constexpr double FingerStaySeconds = 10;
+    // The finished tutorial closes this long after its last step.
+    static constexpr double GuideCloseSeconds = 2;
 
     static CanvasM* Instance() { return instance_; }
 
@@ -70,6 +72,7 @@ private:
     platform::Routine HideFigner();
 
     static inline CanvasM* instance_ = nullptr;
+    double guideCloseTime_ = 0;
     CanvasHud hud_{*this};
 };
 

@@ -1,6 +1,7 @@
 #include "ui/EventPenetrate.h"
 
 #include "platform/FieldReader.h"
+#include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -10,7 +11,8 @@ void EventPenetrate::LoadFields(platform::FieldReader& fields) { fields.ReadComp
 
 bool EventPenetrate::IsRaycastLocationValid(platform::Vec2 screenPoint) const {
     const platform::Image* hole = target.Get();
-    const platform::RectTransform* rect = hole ? hole->rectTransform() : nullptr;
+    // A hidden target (its window closed) is no way through either.
+    const platform::RectTransform* rect = hole && hole->gameObject().activeInHierarchy() ? hole->rectTransform() : nullptr;
     if (!rect) return true;
     return !rect->ContainsScreenPoint(screenPoint);
 }

@@ -11,7 +11,7 @@ class Image;
 namespace Vexel {
 
 // The click filter of the tutorial mask: a press inside the target's rectangle passes through to
-// what lies beneath; every other press is caught. With no target every press is caught.
+// what lies beneath; every other press is caught. With no target (or a hidden one) every press is caught.
 class EventPenetrate : public platform::Component, public platform::RaycastFilter {
 public:
     platform::Handle<platform::Image> target;

@@ -21,6 +21,10 @@ void HintFinger::Hide() {
     if (finger_) finger_->SetActive(false);
 }
 
+void HintFinger::Conceal() {
+    if (finger_) finger_->SetActive(false);
+}
+
 void HintFinger::Follow() {
     if (target_ && finger_ && finger_->activeSelf()) finger_->transform().SetPosition(target_->transform().position());
 }

@@ -18,6 +18,8 @@ public:
     void Show(platform::Transform& target);
     // Forgets the target and hides the finger.
     void Hide();
+    // Hides the finger but keeps its target.
+    void Conceal();
     // Once per frame: a shown finger stays on its target.
     void Follow();
     bool HasTarget() const { return bool(target_); }

@@ -9,7 +9,6 @@
 #include "core/SDK.h"
 #include "core/Utils.h"
 #include "core/config/TextNumber.h"
-#include "core/links/TutorialLink.h"
 #include "platform/GameObject.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/ui/Button.h"
@@ -185,6 +184,7 @@ void PromotionMachine::PaidButtonClicked() {
         SDK::gt_xinshou("shangyehua");
         beans.FirstAD15 = 100;
         beans.SaveBean();
+        if (GuideManager* guide = GuideManager::Instance()) guide->HideDialog();
         OnAdvertiseADClick();
     } else if (BarberQueueCount() < FullQueue) {
         AdvertiseADClick();
@@ -234,7 +234,17 @@ void PromotionMachine::OnAdvertiseClick() {
             finishAnimation_->state().SetAnimation(0, "animation", false);
         }
         if (TouristsManager* guests = TouristsManager::Instance()) guests->AddBonusGuest(1);
-        if (GuideRunning() && GuideStep() == TapGuideStep) TutorialLink::Get().StopGuide();
+        if (GuideRunning() && GuideStep() == TapGuideStep) {
+            GuideManager* guide = GuideManager::Instance();
+            guide->StopGuide();
+            guide->SetGuideStep(TapGuideStep + 1);
+        }
+    }
+    if (GuideRunning() && GuideStep() == TapGuideStep) {
+        SDK::gt_xinshou("dianjixuanchuan");
+        GuideManager* guide = GuideManager::Instance();
+        guide->SetClickNum(int32_t(clickNum_ - clicked_));
+        guide->DoGuide(tapButton_.Get(), "", 1, false, nullptr);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/RedDotSystem.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/BeanManager.h"
@@ -27,13 +28,21 @@ const Row* NextStep(const std::vector<Row>* rows, int32_t group, int32_t lv, boo
     return &(*rows)[size_t(lv)];
 }
 
-// The kit's judgement of one step, shown on the badge when the badge is of that group.
-void Judge(RedDotNode& rd, int32_t group, const PurchaseTerms& terms, bool last, bool update) {
-    if (group != rd.Group) return;
-    BeanManager& beans = *BeanManager::Instance();
-    if (PurchaseCheck::Evaluate(terms, last, PlayerStanding::Of(beans)).canBuy) {
+// The kit's judgement of one step: none when the badge is of another group.
+std::optional<bool> Judge(const RedDotNode& rd, int32_t group, const PurchaseTerms& terms, bool last) {
+    if (group != rd.Group) return std::nullopt;
+    return PurchaseCheck::Evaluate(terms, last, PlayerStanding::Of(*BeanManager::Instance())).canBuy;
+}
+
+// Sets the badge once from a rule's outcome: `hidden` (the last level, a locked area) hides every
+// marker; otherwise the judgement, when there is one, shows or hides it. A badge that ends hidden
+// is never switched on on the way: the HUD runs the rules every frame.
+void Apply(RedDotNode& rd, std::optional<bool> judged, bool update, bool hidden) {
+    if (hidden) {
+        rd.HideRedDot(false);
+    } else if (judged && *judged) {
         rd.ShowRedDot(update);
-    } else {
+    } else if (judged) {
         rd.HideRedDot(update);
     }
 }
@@ -72,8 +81,7 @@ void RedDotSystem::ShowHair(RedDotNode& _rd, int32_t _hairGroup) const {
     bool last = false;
     const Hair* row = NextStep(DataManager::Instance().GetHairs(_hairGroup), _hairGroup, lv, last);
     if (!row) return;
-    Judge(_rd, _hairGroup, PurchaseTerms::Of(*row), last, lv != 0);
-    if (last) _rd.HideRedDot(false);
+    Apply(_rd, Judge(_rd, _hairGroup, PurchaseTerms::Of(*row), last), lv != 0, last);
 }
 
 void RedDotSystem::ShowAdron(RedDotNode& _rd, int32_t _adornGroup) const {
@@ -84,8 +92,8 @@ void RedDotSystem::ShowAdron(RedDotNode& _rd, int32_t _adornGroup) const {
     const Adorn* row = NextStep(DataManager::Instance().GetAdorns(_adornGroup), _adornGroup, lv, last);
     if (!row) return;
     // A free step counts as affordable: the claims alone decide.
-    Judge(_rd, _adornGroup, PurchaseTerms::Of(*row), last, lv != 0);
-    if (last || AreaGate::LockedDialogKey(_adornGroup, beans)) _rd.HideRedDot(false);
+    Apply(_rd, Judge(_rd, _adornGroup, PurchaseTerms::Of(*row), last), lv != 0,
+          last || AreaGate::LockedDialogKey(_adornGroup, beans));
 }
 
 void RedDotSystem::ShowEmployee(RedDotNode& _rd, int32_t _employeeGroup) const {
@@ -95,12 +103,10 @@ void RedDotSystem::ShowEmployee(RedDotNode& _rd, int32_t _employeeGroup) const {
     bool last = false;
     const Employee* row = NextStep(DataManager::Instance().GetEmployees(_employeeGroup), _employeeGroup, lv, last);
     if (!row) return;
-    if (_employeeGroup == _rd.Group && beans.GetEmployeeUnlockCD(_employeeGroup) > engine().clock().Now()) {
-        _rd.HideRedDot(lv != 0);
-    } else {
-        Judge(_rd, _employeeGroup, PurchaseTerms{PriceTag::Silver(row->UpdateCost), {}}, last, lv != 0);
-    }
-    if (last || (_employeeGroup > 600 && !beans.GetUnlockTherapeuticCentre())) _rd.HideRedDot(false);
+    const bool coolingDown = beans.GetEmployeeUnlockCD(_employeeGroup) > engine().clock().Now();
+    std::optional<bool> judged = Judge(_rd, _employeeGroup, PurchaseTerms{PriceTag::Silver(row->UpdateCost), {}}, last);
+    if (judged && coolingDown) judged = false;
+    Apply(_rd, judged, lv != 0, last || (_employeeGroup > 600 && !beans.GetUnlockTherapeuticCentre()));
 }
 
 void RedDotSystem::ShowCustomer(RedDotNode& _rd, int32_t _CustomerGroup) const {

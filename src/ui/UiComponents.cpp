@@ -11,6 +11,7 @@
 #include "ui/DebugPanel.h"
 #include "ui/DialogPanel.h"
 #include "ui/EventPenetrate.h"
+#include "ui/GuidePanel.h"
 #include "ui/ExitGamePanel.h"
 #include "ui/GameObjectFollower.h"
 #include "ui/HpBar.h"
@@ -64,6 +65,7 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<GameObjectFollower>("GameObjectFollower");
     registry.Register<HpBar>("HpBar");
     registry.Register<EventPenetrate>("EventPenetrate");
+    registry.Register<GuidePanel>("GuidePanel");
     registry.Register<SafeSceen>("SafeSceen");
     registry.Register<PromotionMachine>("PromotionMachine");
     registry.Register<OfferClock>("OfferClock");

@@ -10,6 +10,8 @@
 #include "ui/GuideManager.h"
 #include "ui/ImageText.h"
 #include "ui/Multilingual.h"
+#include "ui/RedDotNode.h"
+#include "ui/RedDotSystem.h"
 #include "ui/UIManagers.h"
 #include "upgrades/AdornPurchase.h"
 #include "upgrades/AreaGate.h"
@@ -26,7 +28,7 @@ void AdornItem::OnCreate() {
     Attri_1 = Utils::Find<Multilingual>(own, "AttributeBg_1/Attribute_1");
     AdornIcon = Utils::Find<platform::Image>(own, "AdornIcon/Icon");
     CostInfo = Utils::Find<ImageText>(own, "AttributeBg_0/Attribute_0");
-    redDotNode = Utils::Find<platform::GameObject>(own, "RedDotNode");
+    redDotNode = Utils::Find<RedDotNode>(own, "RedDotNode");
     if (auto* button = gameObject().GetComponent<platform::Button>()) {
         click_ = button->onClick.Subscribe([this] {
             Utils::ButtonClick(transform(), [self = platform::Handle<AdornItem>(this)] {
@@ -49,12 +51,13 @@ void AdornItem::SetData(const Adorn& row) {
         CostInfo->gameObject().SetActive(!last);
         WindowParts::ShowPrice(*CostInfo, PurchaseTerms::Of(*adorn).price);
     }
+    WindowParts::RegisterBadge(redDotNode, adorn->Group);
     RefreshBadge();
 }
 
 void AdornItem::RefreshBadge() {
-    if (!adorn) return;
-    WindowParts::SetActive(redDotNode, AdornPurchase::Check(*adorn).canBuy);
+    const RedDotSystem* badges = RedDotSystem::Instance();
+    if (adorn && redDotNode && badges) badges->ShowAdron(*redDotNode, adorn->Group);
 }
 
 void AdornItem::Open() {

@@ -15,6 +15,7 @@ namespace Vexel {
 
 class ImageText;
 class Multilingual;
+class RedDotNode;
 
 // One cell of the decoration list: the group's name and level, the effects in force, its
 // picture, the price of the next level and a badge while that level can be bought. A tap opens
@@ -28,6 +29,7 @@ public:
     void OnDestroy() override { click_.Reset(); }
     // Fills the cell from the row of its group's current level.
     void SetData(const Adorn& row);
+    // The badge by the decoration rule of the badge system.
     void RefreshBadge();
     void Open();
 
@@ -36,7 +38,7 @@ private:
     platform::Handle<Multilingual> Attri_1;
     platform::Handle<platform::Image> AdornIcon;
     platform::Handle<ImageText> CostInfo;
-    platform::Handle<platform::GameObject> redDotNode;
+    platform::Handle<RedDotNode> redDotNode;
     platform::Subscription click_;
 };
 

@@ -64,7 +64,7 @@ void AreaUnlockWindow::Unlock() {
     if (AreaLock* lock = backYardLock.Get(); lock && lock->CanUnlock) lock->CanUnlock(true);
     HideSelf();
     ReportUnlocked();
-    TutorialLink::Get().DoGuide(nullptr, UnlockedDialogKey(), 1, true, [] { TutorialLink::Get().StopGuide(); });
+    TutorialLink::Get().ShowDialog(UnlockedDialogKey(), 1, nullptr, [] { TutorialLink::Get().HideDialog(); });
 }
 
 }  // namespace Vexel

@@ -6,6 +6,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "ui/Multilingual.h"
+#include "ui/RedDotNode.h"
+#include "ui/RedDotSystem.h"
 #include "ui/UIManagers.h"
 #include "upgrades/FirstVisitReward.h"
 #include "upgrades/WindowParts.h"
@@ -14,7 +16,7 @@ namespace Vexel {
 
 void CustomItem::OnCreate() {
     const platform::Transform* own = &transform();
-    redDotNode = Utils::Find<platform::GameObject>(own, "RedDotNode");
+    redDotNode = Utils::Find<RedDotNode>(own, "RedDotNode");
     Icon = Utils::Find<platform::Image>(own, "Icon");
     Lock = Utils::Find<platform::GameObject>(own, "Lock");
     Name = Utils::Find<Multilingual>(own, "NameBg/Name");
@@ -39,7 +41,8 @@ void CustomItem::SetData(const Customer& row) {
         Icon->sprite = WindowParts::CustomerPicture(attended ? row.Icon : "ui_keren_weijiesuo");
         Icon->SetNativeSize();
     }
-    WindowParts::SetActive(redDotNode, FirstVisitReward::Collectable(row, beans));
+    WindowParts::RegisterBadge(redDotNode, row.Group);
+    if (const RedDotSystem* badges = RedDotSystem::Instance(); badges && redDotNode) badges->ShowCustomer(*redDotNode, row.Group);
 }
 
 }  // namespace Vexel

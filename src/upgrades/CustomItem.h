@@ -13,6 +13,7 @@ class Image;
 namespace Vexel {
 
 class Multilingual;
+class RedDotNode;
 
 // One cell of the customer catalogue: the group's picture and name once it has visited (a
 // placeholder before), and a badge while its first-visit reward waits. A tap opens the details.
@@ -25,7 +26,7 @@ public:
     void SetData(const Customer& row);
 
 private:
-    platform::Handle<platform::GameObject> redDotNode;
+    platform::Handle<RedDotNode> redDotNode;
     platform::Handle<platform::Image> Icon;
     platform::Handle<platform::GameObject> Lock;
     platform::Handle<Multilingual> Name;

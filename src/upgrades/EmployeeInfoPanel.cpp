@@ -191,7 +191,7 @@ void EmployeeInfoPanel::FirstHireDialog() {
     const Res* res = Res::Instance();
     TutorialLink::Get().ShowDialog(CurrEmployee->Dialog, 2,
                                    res ? res->GetSpriteByName(CurrEmployee->DialogHead, Res::RESTYPE::EmployeeHeads) : nullptr,
-                                   [] { TutorialLink::Get().StopGuide(); });
+                                   [] { TutorialLink::Get().HideDialog(); });
 }
 
 }  // namespace Vexel

@@ -11,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "ui/ImageText.h"
 #include "ui/Multilingual.h"
+#include "ui/RedDotNode.h"
+#include "ui/RedDotSystem.h"
 #include "ui/UIManagers.h"
 #include "upgrades/Countdown.h"
 #include "upgrades/EmployeePurchase.h"
@@ -32,7 +34,7 @@ void EmployeeItem::OnCreate() {
     Progress = Utils::Find<platform::Image>(own, "ProgressBg/Progress");
     UpdateTime = Utils::Find<Multilingual>(own, "ProgressBg/Time");
     level = Utils::Find<Multilingual>(own, "Level/LevelTxt");
-    redDotNode = Utils::Find<platform::GameObject>(own, "RedDotNode");
+    redDotNode = Utils::Find<RedDotNode>(own, "RedDotNode");
     if (auto* button = gameObject().GetComponent<platform::Button>()) {
         click_ = button->onClick.Subscribe([this] {
             Utils::ButtonClick(transform(), [self = platform::Handle<EmployeeItem>(this)] {
@@ -80,7 +82,13 @@ void EmployeeItem::SetData(const Employee& row) {
     }
     // The hint follows the balance as the purchase judges it: the price covered.
     WindowParts::SetActive(Unlock, !check.last && check.silverCovered);
-    WindowParts::SetActive(redDotNode, check.canBuy);
+    WindowParts::RegisterBadge(redDotNode, row.Group);
+    RefreshBadge();
+}
+
+void EmployeeItem::RefreshBadge() {
+    const RedDotSystem* badges = RedDotSystem::Instance();
+    if (CurrEmployee && redDotNode && badges) badges->ShowEmployee(*redDotNode, CurrEmployee->Group);
 }
 
 void EmployeeItem::Open() {

@@ -13,6 +13,7 @@ namespace Vexel {
 
 class ImageText;
 class Multilingual;
+class RedDotNode;
 
 // One cell of the staff list: picture, name and level, at work or resting, the price of the next
 // step with a hint when the player can afford it, the cool-down bar with its countdown, the
@@ -25,6 +26,8 @@ public:
     void OnCreate() override;
     void OnDestroy() override { click_.Reset(); }
     void SetData(const Employee& row);
+    // The badge by the employee rule of the badge system.
+    void RefreshBadge();
     void Open();
 
 private:
@@ -39,7 +42,7 @@ private:
     platform::Handle<platform::Image> Progress;
     platform::Handle<Multilingual> UpdateTime;
     platform::Handle<Multilingual> level;
-    platform::Handle<platform::GameObject> redDotNode;
+    platform::Handle<RedDotNode> redDotNode;
     platform::Subscription click_;
 };
 

@@ -40,6 +40,11 @@ void EmployeePanel::Refill() {
         if (item && item->CurrEmployee) item->SetData(*item->CurrEmployee);
 }
 
+void EmployeePanel::RefreshBadges() {
+    for (const auto& item : EmployeeItems)
+        if (item) item->RefreshBadge();
+}
+
 void EmployeePanel::EmployeeDataChange(Bean bean, const std::string& value) {
     if (bean == Bean::EmployeeADLock) {
         Refill();
@@ -53,6 +58,7 @@ void EmployeePanel::EmployeeDataChange(Bean bean, const std::string& value) {
     if (!row) return;
     for (const auto& item : EmployeeItems)
         if (item && item->CurrEmployee && item->CurrEmployee->Group == *changed) item->SetData(*row);
+    RefreshBadges();
     AchieveManager::UpdateAchieveEmployee(std::to_string(*changed), level);
 }
 

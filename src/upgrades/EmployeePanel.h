@@ -28,10 +28,12 @@ protected:
     platform::Button* HideButton() override;
     void Init() override;
     void WindowsDestroy() override { dataChange_.Reset(); }
+    void WindowShowed() override { RefreshBadges(); }
 
 private:
     void EmployeeDataChange(Bean bean, const std::string& value);
     void Refill();
+    void RefreshBadges();
 
     platform::Handle<platform::GameObject> EmployeeItemView;
     std::vector<platform::Handle<EmployeeItem>> EmployeeItems;

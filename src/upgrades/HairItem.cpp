@@ -10,6 +10,8 @@
 #include "ui/GuideManager.h"
 #include "ui/ImageText.h"
 #include "ui/Multilingual.h"
+#include "ui/RedDotNode.h"
+#include "ui/RedDotSystem.h"
 #include "ui/UIManagers.h"
 #include "upgrades/HairPurchase.h"
 #include "upgrades/WindowParts.h"
@@ -25,7 +27,7 @@ void HairItem::OnCreate() {
     Icon = Utils::Find<platform::Image>(own, "Icon");
     Lock = Utils::Find<platform::GameObject>(own, "Lock");
     CostNum = Utils::Find<ImageText>(own, "ConstNum");
-    redDotNode = Utils::Find<platform::GameObject>(own, "RedDotNode");
+    redDotNode = Utils::Find<RedDotNode>(own, "RedDotNode");
     if (auto* button = gameObject().GetComponent<platform::Button>()) {
         click_ = button->onClick.Subscribe([this] {
             // A story hairstyle stays locked: the tap does nothing at all.
@@ -61,11 +63,13 @@ void HairItem::SetData(const Hair& row) {
         const bool placeholder = !check.ClaimsMet() && !researched;
         CostNum->gameObject().SetActive(!step.last && (placeholder || !check.terms.price.Free()));
     }
+    WindowParts::RegisterBadge(redDotNode, row.Group);
     RefreshBadge();
 }
 
 void HairItem::RefreshBadge() {
-    if (CurrHair) WindowParts::SetActive(redDotNode, HairPurchase::Check(*CurrHair).canBuy);
+    const RedDotSystem* badges = RedDotSystem::Instance();
+    if (CurrHair && redDotNode && badges) badges->ShowHair(*redDotNode, CurrHair->Group);
 }
 
 void HairItem::Open() {

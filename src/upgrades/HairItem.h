@@ -18,6 +18,7 @@ namespace Vexel {
 
 class ImageText;
 class Multilingual;
+class RedDotNode;
 
 // One cell of the hairstyle list: name, picture, the price of the next level (or a placeholder
 // while an unresearched hairstyle's claims are missing), a padlock for story hairstyles and a
@@ -32,6 +33,7 @@ public:
     void OnCreate() override;
     void OnDestroy() override { click_.Reset(); }
     void SetData(const Hair& row);
+    // The badge by the hairstyle rule of the badge system.
     void RefreshBadge();
     void Open();
 
@@ -41,7 +43,7 @@ private:
     platform::Handle<platform::Image> Icon;
     platform::Handle<platform::GameObject> Lock;
     platform::Handle<ImageText> CostNum;
-    platform::Handle<platform::GameObject> redDotNode;
+    platform::Handle<RedDotNode> redDotNode;
     platform::Subscription click_;
 };
 

@@ -10,6 +10,8 @@
 #include "platform/ui/Text.h"
 #include "ui/ImageText.h"
 #include "ui/Multilingual.h"
+#include "ui/RedDotNode.h"
+#include "ui/RedDotSystem.h"
 #include "upgrades/UpgradeTexts.h"
 
 namespace Vexel {
@@ -72,6 +74,12 @@ std::optional<int32_t> WindowParts::ChangedGroup(const std::string& value) {
 std::shared_ptr<const platform::Sprite> WindowParts::CustomerPicture(const std::string& name) {
     const Res* res = Res::Instance();
     return res ? res->GetSpriteByName(name, Res::RESTYPE::Custom) : nullptr;
+}
+
+void WindowParts::RegisterBadge(const platform::Handle<RedDotNode>& badge, int32_t group) {
+    if (!badge) return;
+    badge->Group = group;
+    if (RedDotSystem* badges = RedDotSystem::Instance()) badges->AddRedDot(*badge);
 }
 
 bool WindowParts::AdvertReady() {

@@ -15,6 +15,7 @@ namespace Vexel {
 
 class ImageText;
 class Multilingual;
+class RedDotNode;
 
 // Small pieces every upgrade window uses on its children.
 class WindowParts {
@@ -59,6 +60,9 @@ public:
     static std::optional<int32_t> ChangedGroup(const std::string& value);
     // A customer group's picture by name among the customer pictures; none when missing.
     static std::shared_ptr<const platform::Sprite> CustomerPicture(const std::string& name);
+    // Gives a list row's badge its group and registers it with the badge system (once), which
+    // holds it weakly and forgets it when it is destroyed.
+    static void RegisterBadge(const platform::Handle<RedDotNode>& badge, int32_t group);
     // Whether a rewarded advert can be shown now.
     static bool AdvertReady();
 };

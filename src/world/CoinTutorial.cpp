@@ -25,7 +25,7 @@ void SetStep(int32_t step) {
 void CoinTutorial::OnCoinLanded(DropCoin& coin) {
     TutorialLink& tutorial = TutorialLink::Get();
     if (!TutorialAt(7) || tutorial.HasClickTarget()) return;
-    platform::GameObject* highlight = tutorial.HighlightWorldPoint(coin.transform().position());
+    platform::GameObject* highlight = tutorial.HighlightWorldObject(coin.gameObject());
     tutorial.DoGuide(highlight, "key_guid_7", 2, true, nullptr);
 }
 

@@ -54,7 +54,7 @@ Tables ValidContent() {
 
     t["Adorn"] = json::array();
     t["BulletBubble"] = json::array();
-    for (int set : {1, 2, 3, 4, 5, 6, 7, 8, 29, 600})
+    for (int set : {1, 2, 3, 4, 5, 6, 7, 8, 10, 29, 600})
         t["BulletBubble"].push_back(
             {{"Odds", set}, {"TargetGroup", set}, {"Dailog1", "a"}, {"Dailog2", "b"}, {"Dailog3", "c"}});
     for (int group : {200, 300, 800, 2500, 2700, 2800, 2900, 3000, 3500, 3700, 3800, 3900, 4000}) {
@@ -83,6 +83,10 @@ Tables ValidContent() {
             t["BulletBubble"].push_back(
                 {{"Odds", group}, {"TargetGroup", group}, {"Dailog1", "a"}, {"Dailog2", "b"}, {"Dailog3", "c"}});
     }
+    // Rows that name no set (their groups read the set of their own number) repeat nothing.
+    for (int group : {901, 902})
+        t["BulletBubble"].push_back(
+            {{"Odds", -1}, {"TargetGroup", group}, {"Dailog1", "a"}, {"Dailog2", "b"}, {"Dailog3", "c"}});
 
     t["Hair"] = json::array();
     for (int group = 100; group <= 900; group += 100) {
@@ -297,7 +301,9 @@ TEST(DatacheckTest, EachFaultIsReportedAtItsRowAndField) {
          [](Tables& t) {
              t["BulletBubble"].push_back({{"Odds", 29}});
          },
-         "BulletBubble row 16 field Odds: repeats 29 of row 8"},
+         "BulletBubble row 19 field Odds: repeats 29 of row 9"},
+        {"comment set of the tip desk missing", [](Tables& t) { t["BulletBubble"].erase(8); },
+         "BulletBubble row - field Odds: no comment set 10, which the tip desk filling up shows"},
         {"claim on a missing level", [](Tables& t) { t["Hair"][3]["AdornClaim"] = "2500,9"; },
          "Hair row 3 field AdornClaim: claims Adorn group 2500 level 9, which has no row"},
         {"claim written with a point", [](Tables& t) { t["Customer"][0]["UnlockAdorn"] = "200.1"; },

@@ -158,6 +158,28 @@ TEST(SalonRunner, TheThriftyPlayerKeepsBuyingTheCheapestStepFromTheFirstChair) {
 
 // In the busy salon first visits open their window by themselves; the player collects each
 // reward, so coins go on being tapped up.
+// From an empty save the autoplay plays the tutorial first, tapping only what it shows, buys the
+// first chair and the second hairstyle there, and then goes on as the thrifty player.
+TEST(SalonRunner, AFreshGamePlaysTheTutorialToTheEndAndTheMoneyAddsUp) {
+    for (const char* seed : {"1", "2", "3"}) {
+        SCOPED_TRACE(std::string("seed ") + seed);
+        const RunResult run = Headless(std::string("--seconds 600 --autoplay --seed ") + seed);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        const nlohmann::json& r = run.report;
+        EXPECT_EQ(r.value("tutorialStep", -1), 19);
+        EXPECT_EQ(r.value("tutorialDone", false), true);
+        const nlohmann::json& purchases = r["purchases"];
+        ASSERT_GE(purchases.size(), 2u) << r.dump();
+        EXPECT_EQ(purchases[0]["list"], "decoration");
+        EXPECT_EQ(purchases[0]["group"], 200);
+        EXPECT_EQ(purchases[1]["list"], "hairstyle");
+        EXPECT_EQ(purchases[1]["level"], 1);
+        EXPECT_GE(r["adornLevels"].value("200", 0), 1);
+        ExpectMoneyAddsUp(r, 200);
+        EXPECT_EQ(r.value("errors", -1), 0);
+    }
+}
+
 // The busy salon before any customer group has visited: each group's first guest opens its
 // first-visit window, whose reward the thrifty player collects.
 TEST(SalonRunner, TheThriftyPlayerCollectsTheFirstVisitRewardsAndTheCoinsGoOn) {

@@ -18,7 +18,7 @@ std::string ScriptFile(const std::string& name) { return std::string(SALON_TEST_
 
 struct ScriptRun {
     std::string script;  // in tests/scripts/
-    std::string scenario;
+    std::string scenario;  // none: a new game from an empty save
     int lines;
     std::string options = "";  // more options of the runner
 };
@@ -29,8 +29,8 @@ class ScriptsOfTheRepository : public ::testing::TestWithParam<ScriptRun> {};
 
 TEST_P(ScriptsOfTheRepository, PlayToTheEndInTheHeadlessRunner) {
     const ScriptRun& c = GetParam();
-    const RunResult run =
-        Headless("--scenario " + c.scenario + " --seed 1 " + c.options + " --script " + ScriptFile(c.script));
+    const std::string scenario = c.scenario.empty() ? "" : "--scenario " + c.scenario + " ";
+    const RunResult run = Headless(scenario + "--seed 1 " + c.options + " --script " + ScriptFile(c.script));
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.report.value("scriptLines", -1), c.lines) << run.report.dump();
     EXPECT_EQ(run.report.value("errors", -1), 0);
@@ -42,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptsOfTheRepository,
                                            ScriptRun{"shield-takes-the-taps.txt", "first-chair", 12},
                                            ScriptRun{"settings-pictures.txt", "first-chair", 8},
                                            ScriptRun{"staff-hire-cashier.txt", "hiring", 37},
-                                           ScriptRun{"busy-tips.txt", "busy", 13},
-                                           ScriptRun{"back-yard-unlock.txt", "back-yard", 21},
+                                           ScriptRun{"busy-tips.txt", "busy", 17},
+                                           ScriptRun{"back-yard-unlock.txt", "back-yard", 24},
                                            ScriptRun{"salon-zoom-pictures.txt", "busy", 8},
                                            ScriptRun{"hud-menus.txt", "first-chair", 21},
                                            ScriptRun{"promotion-round.txt", "first-chair", 16},
@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptsOfTheRepository,
                                            ScriptRun{"promotion-list-pictures.txt", "first-chair", 11},
                                            ScriptRun{"buy-second-chair.txt", "first-chair-savings", 15},
                                            ScriptRun{"research-hairstyle.txt", "first-chair", 43},
-                                           ScriptRun{"debug-panel.txt", "first-chair", 24, "--debug"}),
+                                           ScriptRun{"debug-panel.txt", "first-chair", 24, "--debug"},
+                                           ScriptRun{"tutorial-pictures.txt", "", 37}),
                          [](const auto& info) {
                              std::string name = info.param.script.substr(0, info.param.script.find('.'));
                              std::erase(name, '-');

@@ -22,14 +22,19 @@ using namespace Vexel;
 namespace {
 
 // Comment sets of the test: a one-character line, a two-character one; group 903 has none.
+// Groups 904 and 905 have rows that name no set (-1), so their own numbers are looked up:
+// set 904 exists (through the row of group 9040), set 905 does not.
 void AddCommentSets(testsupport::SalonWorld& world) {
     world.EditTable("BulletBubble", [](nlohmann::json& rows) {
-        const auto add = [&](int set, const std::string& line) {
-            rows.push_back({{"ID", set}, {"Odds", set}, {"TargetGroup", set}, {"Description", "test"},
+        const auto add = [&](int group, int set, const std::string& line) {
+            rows.push_back({{"ID", group}, {"Odds", set}, {"TargetGroup", group}, {"Description", "test"},
                             {"Dailog1", line}, {"Dailog2", line}, {"Dailog3", line}});
         };
-        add(901, "x");
-        add(902, "ok");
+        add(901, 901, "x");
+        add(902, 902, "ok");
+        add(904, -1, "unreachable");
+        add(9040, 904, "ok");
+        add(905, -1, "unreachable");
     });
 }
 
@@ -67,7 +72,13 @@ TEST_F(CanvasRoutines, ACommentShowsOnlyForAGroupWithALineOfTwoCharactersOrMore)
     const struct {
         int32_t group;
         bool shows;
-    } cases[] = {{-1, false}, {901, false}, {902, true}, {903, false}};
+    } cases[] = {
+        {-1, false}, {901, false}, {902, true}, {903, false}, {904, true}, {905, false},
+        // The packaged sets run 8, 10: the number between has no set and no row.
+        {8, true}, {9, false}, {10, true},
+        // A customer group the table gives no row of its own, and whose number is no set.
+        {100, false},
+    };
     BulletBubblePanel& panel = *BulletBubblePanel::Instance();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.group);

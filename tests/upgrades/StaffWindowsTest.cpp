@@ -108,7 +108,7 @@ TEST_P(StaffHint, TheAffordabilityHintAndTheBadgeFollowWhatThePurchaseAccepts) {
     for (int i = 0; i < 30; ++i) game_->Step();
     platform::GameObject& cell = *Find("EmployeePanel/EmployeeItemsView/Viewport/Content").children()[0];
     EXPECT_EQ(cell.transform().Find("Unlock")->gameObject().activeSelf(), GetParam().hint);
-    EXPECT_EQ(cell.transform().Find("RedDotNode")->gameObject().activeSelf(), GetParam().badge);
+    EXPECT_EQ(cell.transform().Find("RedDotNode/IconSub")->gameObject().activeSelf(), GetParam().badge);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StaffHint,

@@ -11,6 +11,7 @@
 #include "platform/physics/ColliderTaps.h"
 #include "salon/Service.h"
 #include "support/SalonWorld.h"
+#include "ui/GuideManager.h"
 #include "ui/UIManagers.h"
 #include "ui/Windows.h"
 #include "world/DummyService.h"
@@ -97,6 +98,9 @@ protected:
 };
 
 TEST_F(TutorialCameraTest, DuringTheTutorialADragMovesNothingButTheWheelStillZooms) {
+    // Between two steps (the guest walking, the coin falling) the overlay is away, so the
+    // pointer is over the salon itself.
+    GuideManager::Instance()->StopGuide();
     const Vec2 start = View();
     driver_->Press({540, 900});
     driver_->MoveTo({700, 600});

@@ -157,7 +157,7 @@ std::vector<Check> AllChecks() {
         FixedMainTasks(),
         Each("MainTask", "Finished", MainTaskGoal()),
 
-        Unique("BulletBubble", "Odds"),
+        Unique("BulletBubble", "Odds", int64_t(-1)),
         CommentSetsResolve(),
 
         Each("NPCBubble", "Group",

@@ -355,7 +355,7 @@ Check CommentSetsResolve() {
         const auto need = [&](int64_t set, const std::string& use) {
             if (!comments.Find("Odds", set)) report.Whole("no comment set " + Text(set) + ", which " + use);
         };
-        const std::array<std::pair<int64_t, const char*>, 10> fixed = {
+        const std::array<std::pair<int64_t, const char*>, 11> fixed = {
             {{1, "the salon's opening shows"},
              {2, "the thief shows"},
              {3, "the bully shows"},
@@ -364,6 +364,7 @@ Check CommentSetsResolve() {
              {6, "the garbage shows"},
              {7, "the hair master's arrival shows"},
              {8, "the hair master's leaving shows"},
+             {10, "the tip desk filling up shows"},
              {29, "a hairstyle research shows"},
              {600, "building any decoration up to 600 shows"}}};
         for (const auto& [set, use] : fixed) need(set, use);

@@ -8,6 +8,8 @@
 #include "world/Drop.h"
 
 void Autoplay::Play(platform::Engine& engine) {
+    tutorial_.Play(engine, shopper_);
+    if (TutorialPlayer::Running()) return;
     shopper_.Play(engine);
     if (engine.Time() - lastTap_ < SecondsBetweenTaps) return;
     if (TapBubble() || TapDrop()) {

@@ -16,6 +16,7 @@ public:
     bool Screenshot(const std::filesystem::path&) override { return false; }
     long frames() const { return frames_; }
     const Autoplay& autoplay() const { return player_; }
+    Autoplay& autoplay() { return player_; }
 
 private:
     Vexel::GameSession& game_;

@@ -213,11 +213,16 @@ void ThriftyShopper::Confirm(platform::Engine& engine) {
     const Offer& offer = *turn_->offer;
     const int32_t reached = errand.savedLevel(offer.group);
     if (reached <= offer.level) return;
-    purchases_.push_back({{"list", errand.kind},
-                          {"group", offer.group},
-                          {"level", reached},
-                          {"price", {{"silver", offer.price.silver}, {"gold", offer.price.gold}}},
-                          {"second", std::round(engine.Time() * 100) / 100}});
+    Record(errand.kind, offer.group, reached, offer.price, engine.Time());
+}
+
+void ThriftyShopper::Record(const char* list, int32_t group, int32_t level, const Vexel::PriceTag& price,
+                            double second) {
+    purchases_.push_back({{"list", list},
+                          {"group", group},
+                          {"level", level},
+                          {"price", {{"silver", price.silver}, {"gold", price.gold}}},
+                          {"second", std::round(second * 100) / 100}});
 }
 
 void ThriftyShopper::NextErrand() {

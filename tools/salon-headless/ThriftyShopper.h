@@ -46,6 +46,8 @@ public:
     void Play(platform::Engine& engine);
     // What was bought: list, group, level reached, price, game second.
     const nlohmann::ordered_json& Purchases() const { return purchases_; }
+    // Books a purchase made in the windows (by this player or another).
+    void Record(const char* list, int32_t group, int32_t level, const Vexel::PriceTag& price, double second);
 
 private:
     enum class Stage { Clear, Open, Pick, Buy, Confirm, Leave };

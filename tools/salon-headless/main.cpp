@@ -26,6 +26,7 @@
 #include "game/script/WindowManagerScriptWindows.h"
 #include "platform/DateTime.h"
 #include "platform/TemporaryFolder.h"
+#include "ui/GuideManager.h"
 #include "ui/MenuPanel.h"
 
 namespace {
@@ -40,6 +41,7 @@ struct Options {
     std::optional<std::string> scenario;
     std::optional<std::filesystem::path> script;
     bool autoplay = false;
+    std::optional<int32_t> holdTutorialAt;
     bool debug = false;
     std::optional<platform::DateTime> clock;
 };
@@ -56,7 +58,10 @@ struct Options {
         "  --scenario NAME   start from the named save of tests/scenarios/, or a scenario file (a path)\n"
         "  --script FILE     play the script from the first frame of the salon; the run ends with it\n"
         "  --autoplay        tap every hairstyle bubble and every landed coin, one tap per 0.5 s at most;\n"
-        "                    every 30 s close the open windows and buy the cheapest decoration and hairstyle\n"
+        "                    every 30 s close the open windows and buy the cheapest decoration and hairstyle;\n"
+        "                    a fresh game plays the tutorial first, tapping what it shows\n"
+        "  --hold-tutorial-at STEP  with --autoplay, stop tapping the tutorial once it reaches the step\n"
+        "                    (the game runs on); each step reached is written to standard error\n"
         "  --debug           start in the game's debug mode (the HUD's debug button opens the debug panel)\n"
         "  --set-clock TIME  start the clock at a local date and time, YYYY-MM-DDTHH:MM:SS\n"
         "  --help            this text");
@@ -116,6 +121,7 @@ Options Parse(int argc, char** argv) {
         else if (arg == "--scenario") options.scenario = std::string(value());
         else if (arg == "--script") options.script = std::filesystem::path(value());
         else if (arg == "--autoplay") options.autoplay = true;
+        else if (arg == "--hold-tutorial-at") options.holdTutorialAt = Number<int32_t>(arg, value());
         else if (arg == "--debug") options.debug = true;
         else if (arg == "--set-clock") options.clock = ClockOption(value());
         else {
@@ -173,6 +179,7 @@ int main(int argc, char** argv) {
     }
     Vexel::GameSession& game = *gameSession;
     HeadlessHost host(game, options.dt, options.autoplay);
+    if (options.holdTutorialAt) host.autoplay().tutorial().HoldAt(*options.holdTutorialAt);
     std::optional<Vexel::ScriptPlayer::Result> played;
     if (script) {
         played = Vexel::ScriptPlayer(game.engine(), host).Play(*script, Vexel::SceneName::Main);
@@ -192,6 +199,10 @@ int main(int argc, char** argv) {
         report["prestige"] = beans->GetPlayerPrestige();
         report["loginDay"] = beans->GetPlayerLoginDays();
         report["tipBalance"] = beans->TipBalance();
+    }
+    if (const Vexel::GuideManager* guide = Vexel::GuideManager::Instance()) {
+        report["tutorialStep"] = guide->GuideStep();
+        report["tutorialDone"] = !guide->RunGuide() && guide->GuideStep() >= Vexel::GuideManager::FirstFinishedStep;
     }
     // The wallet counters as the player reads them, and every icon that flew to one.
     if (const Vexel::MenuPanel* menu = Vexel::MenuPanel::Instance()) report["hud"] = menu->CounterTexts();

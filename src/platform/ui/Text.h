@@ -9,9 +9,10 @@
 namespace platform {
 
 // An interface text in the game's one font. With rich text on, colour, bold, italic and size tags
-// split it into runs. Its mesh is one quad per visible character on fixed placeholder metrics
-// (half the font size wide for alphabetic scripts, the full size for wide ones, one font size per
-// line); the desktop renderer draws the runs with the real font.
+// split it into runs. Lines wrap to the width of its box (see `WrapRuns`), each placed by the
+// alignment. Its mesh is one quad per visible character on fixed placeholder metrics (half the
+// font size wide for alphabetic scripts, the full size for wide ones, one font size per line);
+// the desktop renderer sets and wraps the runs in the real font.
 class Text : public Graphic {
 public:
     std::string text;

@@ -5,9 +5,9 @@ namespace {
 constexpr char32_t Replacement = 0xFFFD;
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+}  // namespace
 
-// Decodes the code point at `at` and moves past it.
-char32_t Next(std::string_view text, size_t& at) {
+char32_t DecodeUtf8At(std::string_view text, size_t& at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
     if (length == 0 || at + size_t(length) > text.size()) {
@@ -26,11 +26,10 @@ char32_t Next(std::string_view text, size_t& at) {
     at += size_t(length);
     return value;
 }
-}  // namespace
 
 std::vector<char32_t> DecodeUtf8(std::string_view text) {
     std::vector<char32_t> points;
-    for (size_t at = 0; at < text.size();) points.push_back(Next(text, at));
+    for (size_t at = 0; at < text.size();) points.push_back(DecodeUtf8At(text, at));
     return points;
 }
 
@@ -38,14 +37,14 @@ size_t LastCodePointStart(std::string_view text) {
     size_t start = 0;
     for (size_t at = 0; at < text.size();) {
         start = at;
-        Next(text, at);
+        DecodeUtf8At(text, at);
     }
     return start;
 }
 
 size_t CodePointCount(std::string_view text) {
     size_t count = 0;
-    for (size_t at = 0; at < text.size(); ++count) Next(text, at);
+    for (size_t at = 0; at < text.size(); ++count) DecodeUtf8At(text, at);
     return count;
 }
 

@@ -165,4 +165,27 @@ TEST_F(GraphicTest, TextLinesAlignInsideTheRectangleAndBlanksMakeNoGlyphs) {
     EXPECT_EQ(label.PlainText(), "ab c\n\xE5\xA5\xBD");
 }
 
+TEST_F(GraphicTest, ATextTooWideForItsBoxWrapsAndEachLineKeepsTheAlignment) {
+    auto& label = Get<Text>("Canvas/Label");
+    label.fontSize = 100;  // six letters to the 300 wide box
+    label.text = "abcd ef";
+    Find("Canvas/Label").GetComponent<EightWayOutline>()->SetEnabled(false);
+    struct Case {
+        TextAnchor alignment;
+        Vec3 firstLine, secondLine;  // the lower left corners of "a" and of "e"
+    };
+    const Case cases[] = {
+        {TextAnchor::MiddleCenter, {-100, 0, 0}, {-50, -100, 0}},
+        {TextAnchor::UpperRight, {-50, -80, 0}, {50, -180, 0}},
+        {TextAnchor::LowerLeft, {-150, 80, 0}, {-150, -20, 0}},
+    };
+    for (const Case& c : cases) {
+        label.alignment = c.alignment;
+        const auto stream = Stream("Canvas/Label");
+        ASSERT_EQ(stream.size(), 6u * 6);
+        EXPECT_EQ(stream[0].position, c.firstLine) << int(c.alignment);
+        EXPECT_EQ(stream[24].position, c.secondLine) << int(c.alignment);
+    }
+}
+
 }  // namespace
