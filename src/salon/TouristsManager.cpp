@@ -97,6 +97,7 @@ platform::Routine TouristsManager::BonusSpawnRoutine() {
         }
         --bonusGuestAmount;
         CreateGuest();
+        platform::RunStats::Count(engine(), "bonusGuestsSpawned");
         co_await platform::WaitSeconds{bonusSpwanGuestInterval};
     }
 }

@@ -64,10 +64,12 @@ TEST(SalonRunner, TheFirstChairServesAGuestEveryTenSecondsForTenMinutesOfAutopla
     ASSERT_EQ(run.exitCode, 0) << run.report.dump();
     const nlohmann::json& r = run.report;
     EXPECT_EQ(r["scene"], "Main");
-    EXPECT_GE(Figure(r, "guestsSpawned"), 59);
-    EXPECT_LE(Figure(r, "guestsSpawned"), 61);
-    // Every guest but the last few was served and has left; the ones present are on their way.
-    EXPECT_GE(Served(r, "Barber"), Figure(r, "guestsSpawned") - 3);
+    // One guest each ten seconds, and those the promotion the salon's guidance points at calls.
+    const int64_t regulars = Figure(r, "guestsSpawned") - Figure(r, "bonusGuestsSpawned");
+    EXPECT_GE(regulars, 59);
+    EXPECT_LE(regulars, 61);
+    // Every regular guest but the last few was served and has left; the ones present are on their way.
+    EXPECT_GE(Served(r, "Barber"), regulars - 3);
     EXPECT_EQ(Figure(r, "guestsLeft") + Figure(r, "guestsInSalon"), Figure(r, "guestsSpawned"));
     EXPECT_EQ(Figure(r, "guestsStranded"), 0);
     EXPECT_EQ(Figure(r, "coinsDropped"), Served(r, "Barber"));

@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptsOfTheRepository,
                                            ScriptRun{"promotion-list-pictures.txt", "first-chair", 11},
                                            ScriptRun{"buy-second-chair.txt", "first-chair-savings", 15},
                                            ScriptRun{"research-hairstyle.txt", "first-chair", 43},
+                                           ScriptRun{"shop-sign-promotion-finger.txt", "first-chair-savings", 32},
                                            ScriptRun{"debug-panel.txt", "first-chair", 24, "--debug"},
                                            ScriptRun{"tutorial-pictures.txt", "", 37}),
                          [](const auto& info) {
