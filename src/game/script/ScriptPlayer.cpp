@@ -1,6 +1,7 @@
 #include "game/script/ScriptPlayer.h"
 
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -37,6 +38,24 @@ std::string NameList(const std::vector<std::string>& names) {
     std::string list;
     for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
     return list;
+}
+
+// Passes when the object, or one below it, shows through an enabled T what contains `wanted`;
+// `shown` reads what one T shows, nothing when it shows nothing.
+template <class T, class Shown>
+void ExpectShownBelow(platform::GameObject& object, const std::string& wanted, const std::string& what,
+                      const char* nothing, Shown shown) {
+    std::vector<T*> components;
+    object.CollectComponentsInChildren(components);
+    std::vector<std::string> seen;
+    for (const T* component : components) {
+        if (!component->enabled()) continue;
+        const std::optional<std::string> value = shown(*component);
+        if (!value) continue;
+        if (value->find(wanted) != std::string::npos) return;
+        seen.push_back(Quoted(*value));
+    }
+    throw LineFailure{what + Quoted(wanted) + " on " + Quoted(object.Path()), seen.empty() ? nothing : NameList(seen)};
 }
 
 }  // namespace
@@ -201,32 +220,15 @@ void ScriptPlayer::ExpectNoWindow() const {
 }
 
 void ScriptPlayer::ExpectText(const ScriptLine& line) const {
-    platform::GameObject& object = Find(line, false);
-    std::vector<platform::Text*> texts;
-    object.CollectComponentsInChildren(texts);
-    std::vector<std::string> shown;
-    for (const platform::Text* text : texts) {
-        if (!text->enabled()) continue;
-        const std::string plain = text->PlainText();
-        if (plain.find(line.text) != std::string::npos) return;
-        shown.push_back(Quoted(plain));
-    }
-    throw LineFailure{"a text containing " + Quoted(line.text) + " on " + Quoted(object.Path()),
-                      shown.empty() ? "no text" : NameList(shown)};
+    ExpectShownBelow<platform::Text>(Find(line, false), line.text, "a text containing ", "no text",
+                                     [](const platform::Text& text) { return std::optional(text.PlainText()); });
 }
 
 void ScriptPlayer::ExpectPicture(const ScriptLine& line) const {
-    platform::GameObject& object = Find(line, false);
-    std::vector<platform::Image*> images;
-    object.CollectComponentsInChildren(images);
-    std::vector<std::string> shown;
-    for (const platform::Image* image : images) {
-        if (!image->enabled() || !image->sprite) continue;
-        if (image->sprite->path.find(line.text) != std::string::npos) return;
-        shown.push_back(Quoted(image->sprite->path));
-    }
-    throw LineFailure{"a picture named like " + Quoted(line.text) + " on " + Quoted(object.Path()),
-                      shown.empty() ? "no picture" : NameList(shown)};
+    ExpectShownBelow<platform::Image>(Find(line, false), line.text, "a picture named like ", "no picture",
+                                      [](const platform::Image& image) {
+                                          return image.sprite ? std::optional(image.sprite->path) : std::nullopt;
+                                      });
 }
 
 void ScriptPlayer::ExpectActive(const ScriptLine& line, bool active) const {
