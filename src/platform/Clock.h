@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/DateTime.h"
+#include "platform/LocalTime.h"
 
 namespace platform {
 
@@ -18,6 +19,9 @@ public:
 class SystemClock final : public Clock {
 public:
     DateTime Now() const override;
+
+private:
+    mutable LocalTime local_;
 };
 
 // A clock that only moves when told to.
