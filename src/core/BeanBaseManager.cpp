@@ -37,10 +37,10 @@ void LoadLevelled(OrderedMap<Record>& beans, SaveReader& reader, const char* key
                   int32_t Record::*group, int32_t (Record::*level)() const, void (Record::*setLevel)(int32_t),
                   Make make) {
     beans = reader.Map<Record>(key);
-    SaveRepair::DropUnknown(beans, reader, key, [&](int32_t id) { return table.Find(std::to_string(id)) != nullptr; });
+    SaveRepair::DropUnknown(beans, reader, key, [&](int32_t id) { return table.Find(id) != nullptr; });
     for (auto& [id, bean] : beans) {
         const int32_t clamped = SaveRepair::Clamp(reader, key, "level of group " + id, (bean.*level)(), 0,
-                                                  TopLevel(table.Find(std::to_string(bean.*group))));
+                                                  TopLevel(table.Find(bean.*group)));
         if (clamped != (bean.*level)()) (bean.*setLevel)(clamped);
     }
     for (const auto& entry : table) {

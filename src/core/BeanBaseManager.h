@@ -121,7 +121,7 @@ public:
     void SetCustomerBeanProp(int32_t group, const std::function<void(CustomerBean&)>& setter);
     template <class Reader>
     auto GetCustomerProp(int32_t group, Reader reader) const -> decltype(reader(std::declval<const CustomerBean&>())) {
-        const CustomerBean* bean = Customers.Find(std::to_string(group));
+        const CustomerBean* bean = Customers.Find(group);
         if (bean == nullptr) return {};
         return reader(*bean);
     }

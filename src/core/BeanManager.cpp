@@ -39,7 +39,7 @@ void BeanManager::LoadBean() {
     LoadAdUsedCount();
     CheckIn();
     if (Currency.PlayerNewDay) {
-        if (AdornBeans.Contains(std::to_string(PARYGROUP))) ResetParyBean();
+        if (AdornBeans.Contains(PARYGROUP)) ResetParyBean();
         else platform::Log::Warning("No wishing-pool record to reset for the new day");
         usedCount = 0;
     }

@@ -6,11 +6,11 @@
 namespace Vexel {
 
 const AdvertisingBean* BeanBaseManager::FindAdvertising(int32_t group) const {
-    return AdvertisingBeans.Find(std::to_string(group));
+    return AdvertisingBeans.Find(group);
 }
 
 AdvertisingBean& BeanBaseManager::NeedAdvertising(int32_t group) {
-    AdvertisingBean* bean = AdvertisingBeans.Find(std::to_string(group));
+    AdvertisingBean* bean = AdvertisingBeans.Find(group);
     if (bean == nullptr) throw NotFoundKeyException("'" + std::to_string(group) + "' is not in AdvertisingBean");
     return *bean;
 }

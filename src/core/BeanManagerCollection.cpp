@@ -37,20 +37,20 @@ std::string EmployeeMissing(int32_t group) {
 }  // namespace
 
 AdornBean::Adorn& BeanBaseManager::GetAdornBean(int32_t group) {
-    AdornBean::Adorn* bean = AdornBeans.Find(std::to_string(group));
+    AdornBean::Adorn* bean = AdornBeans.Find(group);
     if (bean == nullptr) throw NotFoundKeyException("group " + std::to_string(group) + " not found on AdornBeans");
     return *bean;
 }
 
 int32_t BeanBaseManager::GetAdornLv(int32_t group) const {
-    const AdornBean::Adorn* bean = AdornBeans.Find(std::to_string(group));
+    const AdornBean::Adorn* bean = AdornBeans.Find(group);
     return bean == nullptr ? 0 : bean->AdornLevel();
 }
 
 bool BeanBaseManager::AdornUnLocked(int32_t group) const { return GetAdornLv(group) != 0; }
 
 void BeanBaseManager::SetAdornLv(int32_t group, int32_t level) {
-    if (AdornBean::Adorn* bean = AdornBeans.Find(std::to_string(group))) {
+    if (AdornBean::Adorn* bean = AdornBeans.Find(group)) {
         bean->SetAdornLevel(level);
         SaveAdornBean();
         GameEvents::Notification(LevelNotify(level, Notify::UnlockAdorn, Notify::UpgradeAdorn),
@@ -62,7 +62,7 @@ void BeanBaseManager::SetAdornLv(int32_t group, int32_t level) {
 }
 
 void BeanBaseManager::SetAdornProductTime(int32_t group, platform::DateTime time) {
-    AdornBean::Adorn* bean = AdornBeans.Find(std::to_string(group));
+    AdornBean::Adorn* bean = AdornBeans.Find(group);
     if (bean == nullptr) throw NotFoundKeyException("Group " + std::to_string(group) + " not found in Adorn.json");
     bean->ProductTime = time;
     // Stored at once: the production is paid for, or its product was collected, in the same step.
@@ -70,18 +70,18 @@ void BeanBaseManager::SetAdornProductTime(int32_t group, platform::DateTime time
 }
 
 platform::DateTime BeanBaseManager::GetAdornProductTime(int32_t group) {
-    const AdornBean::Adorn* bean = AdornBeans.Find(std::to_string(group));
+    const AdornBean::Adorn* bean = AdornBeans.Find(group);
     if (bean == nullptr) throw NotFoundKeyException("Group " + std::to_string(group) + " not found in Adorn.json");
     return bean->ProductTime;
 }
 
 int32_t BeanBaseManager::GetHairLv(int32_t group) const {
-    const HairBean::Hair* bean = HairBeans.Find(std::to_string(group));
+    const HairBean::Hair* bean = HairBeans.Find(group);
     return bean == nullptr ? -1 : bean->HairLevel();
 }
 
 void BeanBaseManager::SetHairLv(int32_t group, int32_t level) {
-    if (HairBean::Hair* bean = HairBeans.Find(std::to_string(group))) {
+    if (HairBean::Hair* bean = HairBeans.Find(group)) {
         bean->SetHairLevel(level);
         SaveHairBean();
         // The body is the decoration row of the same group and level, as the reaction table expects.
@@ -94,7 +94,7 @@ void BeanBaseManager::SetHairLv(int32_t group, int32_t level) {
 }
 
 EmployeeBean::Employee& BeanBaseManager::NeedEmployee(int32_t group, const std::string& message) {
-    EmployeeBean::Employee* bean = employeeBeans.Find(std::to_string(group));
+    EmployeeBean::Employee* bean = employeeBeans.Find(group);
     if (bean == nullptr) throw NotFoundKeyException(message);
     return *bean;
 }
@@ -108,7 +108,7 @@ int32_t BeanBaseManager::GetEmployeeLv(int32_t group) const {
 }
 
 void BeanBaseManager::SetEmployeeLv(int32_t group, int32_t level) {
-    if (EmployeeBean::Employee* bean = employeeBeans.Find(std::to_string(group))) {
+    if (EmployeeBean::Employee* bean = employeeBeans.Find(group)) {
         bean->SetEmployeeLevel(level);
         SaveEmployeeBean();
         GameEvents::Notification(LevelNotify(level, Notify::UnlockEmpolyee, Notify::UpgradeEmpolyee),
@@ -120,12 +120,12 @@ void BeanBaseManager::SetEmployeeLv(int32_t group, int32_t level) {
 }
 
 bool BeanBaseManager::GetEmployeeADLock(int32_t group) const {
-    const EmployeeBean::Employee* bean = employeeBeans.Find(std::to_string(group));
+    const EmployeeBean::Employee* bean = employeeBeans.Find(group);
     return bean != nullptr && bean->ShowADLock();
 }
 
 void BeanBaseManager::SetEmployeeADLock(int32_t group, bool locked) {
-    if (EmployeeBean::Employee* bean = employeeBeans.Find(std::to_string(group))) bean->SetShowADLock(locked);
+    if (EmployeeBean::Employee* bean = employeeBeans.Find(group)) bean->SetShowADLock(locked);
     SaveEmployeeBean();
 }
 
@@ -157,7 +157,7 @@ void BeanBaseManager::SetEmployeeDueTime(int32_t group, platform::DateTime time)
 }
 
 CustomerBean& BeanBaseManager::NeedCustomer(int32_t group) {
-    CustomerBean* bean = Customers.Find(std::to_string(group));
+    CustomerBean* bean = Customers.Find(group);
     if (bean == nullptr) throw NotFoundKeyException("'" + std::to_string(group) + "' is not in CustomerBean");
     return *bean;
 }
@@ -190,7 +190,7 @@ std::vector<int32_t> BeanBaseManager::GetUnlockedCustomers() const {
 }
 
 void BeanBaseManager::SetCustomerBeanProp(int32_t group, const std::function<void(CustomerBean&)>& setter) {
-    CustomerBean* bean = Customers.Find(std::to_string(group));
+    CustomerBean* bean = Customers.Find(group);
     if (bean == nullptr) return;
     setter(*bean);
     SaveCustomerBean();

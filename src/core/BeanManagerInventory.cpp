@@ -84,7 +84,7 @@ bool BeanBaseManager::RemoveProductInPlatform(int32_t slot) {
 }
 
 PerfumeBean& BeanManager::GetPerfumeBean(int32_t id) {
-    PerfumeBean* bean = perfumeBean.Find(std::to_string(id));
+    PerfumeBean* bean = perfumeBean.Find(id);
     if (bean == nullptr) throw NotFoundKeyException("perfume bean not find by id: " + std::to_string(id));
     return *bean;
 }
@@ -104,7 +104,7 @@ bool BeanManager::AddPerfumeNum(int32_t id, int32_t count) {
 }
 
 SpicesBean& BeanManager::GetSpicesBean(int32_t id) {
-    SpicesBean* bean = spicesBean.Find(std::to_string(id));
+    SpicesBean* bean = spicesBean.Find(id);
     if (bean == nullptr) throw NotFoundKeyException("spices bean not find by id: " + std::to_string(id));
     return *bean;
 }
@@ -123,11 +123,11 @@ bool BeanManager::AddSpicesNum(int32_t id, int32_t count) {
 void BeanManager::CheckIn() {
     for (const Perfume& row : DataManager::Instance().GetAllPerfumes()) {
         if (row.SpicesID == "-1") continue;
-        PerfumeBean* perfume = perfumeBean.Find(std::to_string(row.ID));
+        PerfumeBean* perfume = perfumeBean.Find(row.ID);
         if (perfume == nullptr || perfume->getted) continue;
         const std::vector<int> spices = TextList::Ints(row.SpicesID);
         const bool known = std::ranges::all_of(spices, [this](int id) {
-            const SpicesBean* spice = spicesBean.Find(std::to_string(id));
+            const SpicesBean* spice = spicesBean.Find(id);
             return spice != nullptr && spice->getted;
         });
         if (known) SetPerfumeGetted(row.ID);

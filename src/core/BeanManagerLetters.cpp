@@ -10,7 +10,7 @@
 namespace Vexel {
 
 LetterBean& BeanManager::GetAllLetterBean(int32_t id) {
-    LetterBean* bean = letterBeans.Find(std::to_string(id));
+    LetterBean* bean = letterBeans.Find(id);
     if (bean == nullptr) throw NotFoundKeyException(std::to_string(id) + " not found in letterbean");
     return *bean;
 }
@@ -30,12 +30,12 @@ std::vector<int32_t> BeanManager::GetNotHadLetterID() const {
 }
 
 bool BeanManager::GetHadLetter(int32_t id) const {
-    const LetterBean* bean = letterBeans.Find(std::to_string(id));
+    const LetterBean* bean = letterBeans.Find(id);
     return bean != nullptr && bean->getted;
 }
 
 void BeanManager::SetHadLetter(int32_t id) {
-    LetterBean* bean = letterBeans.Find(std::to_string(id));
+    LetterBean* bean = letterBeans.Find(id);
     if (bean == nullptr) return;
     bean->getted = true;
     SaveLetterBean();

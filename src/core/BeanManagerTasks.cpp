@@ -58,7 +58,7 @@ void BeanBaseManager::SetCurrentMainTask(int32_t id) {
     SaveMainTaskBean();
 }
 
-MainTaskBean* BeanBaseManager::GetMainTaskBean(int32_t id) { return mainTaskBeans.Find(std::to_string(id)); }
+MainTaskBean* BeanBaseManager::GetMainTaskBean(int32_t id) { return mainTaskBeans.Find(id); }
 
 MainTaskBean* BeanBaseManager::GetMainTaskBean(const std::string& id) { return mainTaskBeans.Find(id); }
 
@@ -126,7 +126,7 @@ void BeanBaseManager::AddMainTaskProgress(int32_t value, int32_t type) {
 
 AppointmentTaskBean& BeanBaseManager::GetAppointmentTaskBean(int32_t id) {
     const AppointmentTask* row = DataManager::Instance().GetAppointmentTask(id);
-    std::vector<AppointmentTaskBean>* list = row == nullptr ? nullptr : appointmentTaskBeans.Find(std::to_string(row->Group));
+    std::vector<AppointmentTaskBean>* list = row == nullptr ? nullptr : appointmentTaskBeans.Find(row->Group);
     if (list == nullptr) throw NotFoundKeyException("id: " + std::to_string(id) + "not fond in AppointmentTask");
     auto found = std::ranges::find(*list, id, &AppointmentTaskBean::ID);
     if (found == list->end()) throw NotFoundKeyException("'" + std::to_string(id) + "' is not in AppointmentTaskBean");
@@ -134,7 +134,7 @@ AppointmentTaskBean& BeanBaseManager::GetAppointmentTaskBean(int32_t id) {
 }
 
 AppointmentTaskBean* BeanBaseManager::GetRunningAppointmentTaskBean(int32_t group, int32_t id) {
-    std::vector<AppointmentTaskBean>* list = appointmentTaskBeans.Find(std::to_string(group));
+    std::vector<AppointmentTaskBean>* list = appointmentTaskBeans.Find(group);
     if (list == nullptr) throw NotFoundKeyException("groud " + std::to_string(group) + " is not in AppointmentTaskBean");
     auto found = std::ranges::find_if(*list, [id](const AppointmentTaskBean& bean) { return bean.ID == id && bean.TaskGeted; });
     return found == list->end() ? nullptr : &*found;

@@ -55,7 +55,7 @@ void AchieveManager::LoadBean() {
     }
     // Progress of groups the table no longer has would be asked about and fail; it is left out.
     SaveRepair::DropUnknown(*saved, reader_, SaveKey,
-                            [this](int32_t group) { return AchieveDataList.Contains(std::to_string(group)); });
+                            [this](int32_t group) { return AchieveDataList.Contains(group); });
     for (auto& [group, bean] : *saved) {
         const int32_t tiers = int32_t(Data(group).Task.size());
         bean.taskProgress =

@@ -19,7 +19,7 @@ public:
 
     static GroupedTable ByGroupField(std::vector<Row> rows) {
         GroupedTable table;
-        for (Row& row : rows) table.Append(std::to_string(row.Group), std::move(row));
+        for (Row& row : rows) table.Append(row.Group, std::move(row));
         return table;
     }
 
@@ -28,7 +28,10 @@ public:
         auto found = index_.find(key);
         return found == index_.end() ? nullptr : &groups_[found->second].rows;
     }
-    const std::vector<Row>* Find(int group) const { return Find(std::to_string(group)); }
+    const std::vector<Row>* Find(int group) const {
+        auto found = numbered_.find(group);
+        return found == numbered_.end() ? nullptr : &groups_[found->second].rows;
+    }
 
     // Element `position` of the group, or nullptr when the group or the position does not exist.
     const Row* At(int group, int position) const {
@@ -43,14 +46,18 @@ public:
     auto end() const { return groups_.end(); }
 
 private:
-    void Append(const std::string& key, Row row) {
-        auto [slot, added] = index_.try_emplace(key, groups_.size());
-        if (added) groups_.push_back(Group{key, {}});
+    void Append(int group, Row row) {
+        auto [slot, added] = numbered_.try_emplace(group, groups_.size());
+        if (added) {
+            groups_.push_back(Group{std::to_string(group), {}});
+            index_.emplace(groups_.back().key, slot->second);
+        }
         groups_[slot->second].rows.push_back(std::move(row));
     }
 
     std::vector<Group> groups_;
     std::unordered_map<std::string, size_t> index_;
+    std::unordered_map<int, size_t> numbered_;  // the same groups by their number
 };
 
 }  // namespace Vexel
