@@ -33,7 +33,9 @@ void AbstractCharacter::SetWalkSpeedMultiple(float mul) {
 }
 
 void AbstractCharacter::OnUpdate() {
-    if (navAgent && avatar) avatar->SetCurDirection(navAgent->desiredVelocity);
+    PathAgent* agent = navAgent.Get();
+    SpineCharacter* character = agent ? avatar.Get() : nullptr;
+    if (character) character->SetCurDirection(agent->desiredVelocity);
 }
 
 }  // namespace Vexel

@@ -22,7 +22,7 @@ void SpineCharacter::SetCurDirection(platform::Vec2 direction) {
     if (sign == flipx) {
         if (++flipBuffer >= FramesToTurn) {
             flipBuffer = 0;
-            if (skAnim) skAnim->skeleton().SetScaleX(sign);
+            if (platform::SkeletonAnimation* anim = skAnim.Get()) anim->skeleton().SetScaleX(sign);
         }
     } else {
         flipx = sign;
@@ -32,7 +32,8 @@ void SpineCharacter::SetCurDirection(platform::Vec2 direction) {
 }
 
 void SpineCharacter::PlayLoopAnimIfNotPlaying(std::string_view animNamte) {
-    if (skAnim && skAnim->state().CurrentName(0) != animNamte) skAnim->state().SetAnimation(0, animNamte, true);
+    platform::SkeletonAnimation* anim = skAnim.Get();
+    if (anim && anim->state().CurrentName(0) != animNamte) anim->state().SetAnimation(0, animNamte, true);
 }
 
 void SpineCharacter::ForceFlipX(int flip) {
