@@ -298,7 +298,8 @@ void Engine::RunUpdates(const std::vector<Component*>& callers, void (Component:
     const size_t count = callers.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = callers[i];
-        if (!c->started_ || !c->IsAlive() || !c->IsActiveAndEnabled()) continue;
+        // Most skipped entries are on inactive objects: test that before the liveness record.
+        if (!c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy() || !c->IsAlive()) continue;
         Guarded(*c, name, [&] { (c->*call)(); });
     }
 }
