@@ -1,5 +1,7 @@
 #include "ui/MenuIcon.h"
 
+#include <optional>
+
 #include "core/BeanManager.h"
 #include "core/DataManager.h"
 #include "core/SDK.h"
@@ -13,6 +15,7 @@
 #include "ui/PromotionMachine.h"
 #include "ui/RedDotNode.h"
 #include "ui/UIManagers.h"
+#include "upgrades/PlayerStanding.h"
 
 namespace Vexel {
 namespace {
@@ -129,14 +132,20 @@ void MenuIcon::RefreshMainTask() {
     SetBadge(ready);
 }
 
-void MenuIcon::RefreshRowBadges(RedDotSystem::RedDot kind, void (RedDotSystem::*rule)(RedDotNode&, int32_t) const) {
+void MenuIcon::RefreshRowBadges(RedDotSystem::RedDot kind, RowRule rule) {
     const RedDotSystem* system = RedDotSystem::Instance();
     if (!system) return;
+    // Nothing a rule does touches the balances, so the pass reads them once.
+    std::optional<PlayerStanding> standing;
     bool shown = false;
-    for (RedDotNode* node : system->GetRedDots()) {
-        if (node->RedDotType != kind) continue;
-        (system->*rule)(*node, node->Group);
-        if ((shown = node->isShow)) break;
+    // By index: a rule switching a row on must not leave the walk on a moved list.
+    const auto& nodes = system->GetRedDots();
+    for (size_t i = 0; i < nodes.size() && !shown; ++i) {
+        RedDotNode* node = nodes[i].Get();
+        if (!node || node->RedDotType != kind) continue;
+        if (!standing) standing = PlayerStanding::Of(Beans());
+        (system->*rule)(*node, node->Group, *standing);
+        shown = node->isShow;
     }
     SetBadge(shown);
 }

@@ -15,6 +15,7 @@ class Image;
 namespace Vexel {
 
 class RedDotNode;
+struct PlayerStanding;
 
 // Every button of the HUD. What a tap does and what is refreshed each frame follow the name of
 // the object it sits on ("HairIcon" opens the hairstyles, "EmployeeIcon" is locked until
@@ -41,7 +42,8 @@ private:
     void RefreshMainTask();
     void RefreshTaskBadge();
     // The first registered row badge of the kind that the rule lights shows on the icon.
-    void RefreshRowBadges(RedDotSystem::RedDot kind, void (RedDotSystem::*rule)(RedDotNode&, int32_t) const);
+    using RowRule = void (RedDotSystem::*)(RedDotNode&, int32_t, const PlayerStanding&) const;
+    void RefreshRowBadges(RedDotSystem::RedDot kind, RowRule rule);
     void SetBadge(bool shown);
 
     platform::Subscription click_;

@@ -19,6 +19,7 @@ void RedDotNode::Bind() {
     subIcon = gameObject().FindChild("IconSub");
     update = gameObject().FindChild("Update");
     noUpdate = gameObject().FindChild("NoUpdate");
+    markers_.reset();
     isShow = false;
 }
 
@@ -26,7 +27,7 @@ void RedDotNode::OnStart() {
     if (!mainIcon || !subIcon || !update || !noUpdate)
         throw std::runtime_error("the badge \"" + gameObject().name() +
                                  "\" needs the markers IconMain, IconSub, Update and NoUpdate");
-    SetMarkers(false, false, false, false);
+    SetMarkers({false, false, false, false});
     transform().localScale = platform::Vec3::One();
 }
 
@@ -35,23 +36,25 @@ void RedDotNode::OnDestroy() {
 }
 
 void RedDotNode::ShowRedDot(bool _update, bool) {
-    SetMarkers(!_update && IsMainIcon, !_update && !IsMainIcon, _update, false);
+    SetMarkers({!_update && IsMainIcon, !_update && !IsMainIcon, _update, false});
     isShow = true;
 }
 
 void RedDotNode::HideRedDot(bool _update) {
-    SetMarkers(false, false, false, _update && !IsMainIcon);
+    SetMarkers({false, false, false, _update && !IsMainIcon});
     isShow = false;
 }
 
-void RedDotNode::SetMarkers(bool main, bool sub, bool upgrade, bool noUpgrade) {
+void RedDotNode::SetMarkers(Markers markers) {
+    if (markers_ == markers) return;
+    markers_ = markers;
     const auto set = [](platform::Handle<platform::GameObject>& marker, bool on) {
         if (marker) marker->SetActive(on);
     };
-    set(mainIcon, main);
-    set(subIcon, sub);
-    set(update, upgrade);
-    set(noUpdate, noUpgrade);
+    set(mainIcon, markers.main);
+    set(subIcon, markers.sub);
+    set(update, markers.update);
+    set(noUpdate, markers.noUpdate);
 }
 
 }  // namespace Vexel

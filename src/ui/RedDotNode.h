@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -13,7 +14,8 @@ namespace Vexel {
 
 // A badge on a HUD icon or a list row: on or off, and on an owned row an upgrade marker. Its four
 // markers are the children "IconMain" (the dot of a HUD icon), "IconSub" (the dot of a row),
-// "Update" and "NoUpdate" (an owned row that can or cannot be upgraded now).
+// "Update" and "NoUpdate" (an owned row that can or cannot be upgraded now). The markers are the
+// badge's own: nothing else switches them, so the badge remembers what it last set.
 class RedDotNode : public platform::Component {
 public:
     RedDotSystem::RedDot RedDotType = RedDotSystem::RedDot::Hair;
@@ -33,7 +35,14 @@ public:
     void HideRedDot(bool update);
 
 private:
-    void SetMarkers(bool main, bool sub, bool update, bool noUpdate);
+    struct Markers {
+        bool main, sub, update, noUpdate;
+        bool operator==(const Markers&) const = default;
+    };
+    // The HUD sets every badge every frame: only a change reaches the markers.
+    void SetMarkers(Markers markers);
+
+    std::optional<Markers> markers_;  // none until first set
 
     platform::Handle<platform::GameObject> mainIcon;
     platform::Handle<platform::GameObject> subIcon;

@@ -29,9 +29,10 @@ const Row* NextStep(const std::vector<Row>* rows, int32_t group, int32_t lv, boo
 }
 
 // The kit's judgement of one step: none when the badge is of another group.
-std::optional<bool> Judge(const RedDotNode& rd, int32_t group, const PurchaseTerms& terms, bool last) {
+std::optional<bool> Judge(const RedDotNode& rd, int32_t group, const PurchaseTerms& terms, bool last,
+                          const PlayerStanding& standing) {
     if (group != rd.Group) return std::nullopt;
-    return PurchaseCheck::Evaluate(terms, last, PlayerStanding::Of(*BeanManager::Instance())).canBuy;
+    return PurchaseCheck::Evaluate(terms, last, standing).canBuy;
 }
 
 // Sets the badge once from a rule's outcome: `hidden` (the last level, a locked area) hides every
@@ -66,25 +67,29 @@ void RedDotSystem::RemoveRedDot(const RedDotNode& _redDotNode) {
     std::erase_if(redDots, [&](const platform::Handle<RedDotNode>& node) { return !node || node.Get() == &_redDotNode; });
 }
 
-std::vector<RedDotNode*> RedDotSystem::GetRedDots() const {
-    std::vector<RedDotNode*> nodes;
-    nodes.reserve(redDots.size());
-    for (const auto& node : redDots)
-        if (node) nodes.push_back(node.Get());
-    return nodes;
+void RedDotSystem::ShowHair(RedDotNode& _rd, int32_t _hairGroup) const {
+    ShowHair(_rd, _hairGroup, PlayerStanding::Of(*BeanManager::Instance()));
 }
 
-void RedDotSystem::ShowHair(RedDotNode& _rd, int32_t _hairGroup) const {
+void RedDotSystem::ShowAdron(RedDotNode& _rd, int32_t _adornGroup) const {
+    ShowAdron(_rd, _adornGroup, PlayerStanding::Of(*BeanManager::Instance()));
+}
+
+void RedDotSystem::ShowEmployee(RedDotNode& _rd, int32_t _employeeGroup) const {
+    ShowEmployee(_rd, _employeeGroup, PlayerStanding::Of(*BeanManager::Instance()));
+}
+
+void RedDotSystem::ShowHair(RedDotNode& _rd, int32_t _hairGroup, const PlayerStanding& standing) const {
     BeanManager& beans = *BeanManager::Instance();
     const int32_t lv = beans.GetHairLv(_hairGroup);
     _rd.gameObject().SetActive(true);
     bool last = false;
     const Hair* row = NextStep(DataManager::Instance().GetHairs(_hairGroup), _hairGroup, lv, last);
     if (!row) return;
-    Apply(_rd, Judge(_rd, _hairGroup, PurchaseTerms::Of(*row), last), lv != 0, last);
+    Apply(_rd, Judge(_rd, _hairGroup, PurchaseTerms::Of(*row), last, standing), lv != 0, last);
 }
 
-void RedDotSystem::ShowAdron(RedDotNode& _rd, int32_t _adornGroup) const {
+void RedDotSystem::ShowAdron(RedDotNode& _rd, int32_t _adornGroup, const PlayerStanding& standing) const {
     BeanManager& beans = *BeanManager::Instance();
     const int32_t lv = beans.GetAdornLv(_adornGroup);
     _rd.gameObject().SetActive(true);
@@ -92,11 +97,11 @@ void RedDotSystem::ShowAdron(RedDotNode& _rd, int32_t _adornGroup) const {
     const Adorn* row = NextStep(DataManager::Instance().GetAdorns(_adornGroup), _adornGroup, lv, last);
     if (!row) return;
     // A free step counts as affordable: the claims alone decide.
-    Apply(_rd, Judge(_rd, _adornGroup, PurchaseTerms::Of(*row), last), lv != 0,
+    Apply(_rd, Judge(_rd, _adornGroup, PurchaseTerms::Of(*row), last, standing), lv != 0,
           last || AreaGate::LockedDialogKey(_adornGroup, beans));
 }
 
-void RedDotSystem::ShowEmployee(RedDotNode& _rd, int32_t _employeeGroup) const {
+void RedDotSystem::ShowEmployee(RedDotNode& _rd, int32_t _employeeGroup, const PlayerStanding& standing) const {
     BeanManager& beans = *BeanManager::Instance();
     const int32_t lv = beans.GetEmployeeLv(_employeeGroup);
     _rd.gameObject().SetActive(true);
@@ -104,7 +109,7 @@ void RedDotSystem::ShowEmployee(RedDotNode& _rd, int32_t _employeeGroup) const {
     const Employee* row = NextStep(DataManager::Instance().GetEmployees(_employeeGroup), _employeeGroup, lv, last);
     if (!row) return;
     const bool coolingDown = beans.GetEmployeeUnlockCD(_employeeGroup) > engine().clock().Now();
-    std::optional<bool> judged = Judge(_rd, _employeeGroup, PurchaseTerms{PriceTag::Silver(row->UpdateCost), {}}, last);
+    std::optional<bool> judged = Judge(_rd, _employeeGroup, PurchaseTerms{PriceTag::Silver(row->UpdateCost), {}}, last, standing);
     if (judged && coolingDown) judged = false;
     Apply(_rd, judged, lv != 0, last || (_employeeGroup > 600 && !beans.GetUnlockTherapeuticCentre()));
 }

@@ -12,6 +12,7 @@
 namespace Vexel {
 
 class RedDotNode;
+struct PlayerStanding;
 
 // The badge rules, one per kind of thing the player can do, and the registry of the list rows'
 // badges that the HUD icons read every frame. Lives on the start-up object for the whole run.
@@ -28,14 +29,19 @@ public:
     // Registers a row's badge once; a badge leaves the registry when it is destroyed.
     void AddRedDot(RedDotNode& _redDotNode);
     void RemoveRedDot(const RedDotNode& _redDotNode);
-    // The registered badges that still exist, in registration order.
-    std::vector<RedDotNode*> GetRedDots() const;
+    // The registered badges in registration order, read in place: a badge destroyed this frame
+    // reads as none until the engine finishes it at the end of the frame.
+    const std::vector<platform::Handle<RedDotNode>>& GetRedDots() const { return redDots; }
 
     // Each rule changes the badge's dot only when `group` is the badge's own group; the hides at
-    // the last level and for a locked area apply whatever the group.
+    // the last level and for a locked area apply whatever the group. The forms with a standing
+    // judge against it, so that a pass over many badges reads the player's balances once.
     void ShowHair(RedDotNode& _rd, int32_t _hairGroup) const;
+    void ShowHair(RedDotNode& _rd, int32_t _hairGroup, const PlayerStanding& standing) const;
     void ShowAdron(RedDotNode& _rd, int32_t _adornGroup) const;
+    void ShowAdron(RedDotNode& _rd, int32_t _adornGroup, const PlayerStanding& standing) const;
     void ShowEmployee(RedDotNode& _rd, int32_t _employeeGroup) const;
+    void ShowEmployee(RedDotNode& _rd, int32_t _employeeGroup, const PlayerStanding& standing) const;
     void ShowCustomer(RedDotNode& _rd, int32_t _CustomerGroup) const;
     // `_witch` 0: a finished daily task waits to be collected; 1: an achievement can be claimed.
     void ShowTask(RedDotNode& _rd, int32_t _witch) const;

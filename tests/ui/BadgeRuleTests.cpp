@@ -218,7 +218,7 @@ TEST_F(BadgeRules, TheRegistryHoldsEachBadgeOnceAndForgetsDestroyedOnes) {
     world_.Step();
     const auto left = system.GetRedDots();
     EXPECT_EQ(left.size(), before + 1);
-    EXPECT_EQ(left.back(), &second);
+    EXPECT_EQ(left.back().Get(), &second);
 }
 
 }  // namespace

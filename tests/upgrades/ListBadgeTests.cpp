@@ -46,7 +46,7 @@ protected:
     bool IconLit(const std::string& icon) { return Find("MenuPanel/BottomMenu/" + icon + "/RedDotNode/IconMain").activeSelf(); }
     size_t Registered(RedDotSystem::RedDot kind) {
         const auto nodes = RedDotSystem::Instance()->GetRedDots();
-        return size_t(std::count_if(nodes.begin(), nodes.end(), [kind](RedDotNode* node) { return node->RedDotType == kind; }));
+        return size_t(std::count_if(nodes.begin(), nodes.end(), [kind](const auto& node) { return node && node->RedDotType == kind; }));
     }
 };
 
