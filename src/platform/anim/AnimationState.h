@@ -44,8 +44,8 @@ public:
 
     // None when the track is empty.
     std::shared_ptr<TrackEntry> Current(int track) const;
-    // The empty text when the track is empty.
-    std::string CurrentName(int track) const;
+    // The empty text when the track is empty. Valid until the track changes.
+    const std::string& CurrentName(int track) const;
 
     float TimeScale() const { return timeScale_; }
     void SetTimeScale(float timeScale) { timeScale_ = timeScale; }
