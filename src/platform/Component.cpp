@@ -14,6 +14,7 @@ Engine& Component::engine() const { return owner_->engine(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    engine().SceneChanged();
     if (IsAlive()) engine().OnEnabledChanged(*this);
 }
 

@@ -88,6 +88,7 @@ void Engine::CallDisable(Component& c) {
 }
 
 void Engine::OnComponentAttached(Component& component) {
+    SceneChanged();
     components_.push_back(&component);
     if (component.frameCalls_ & Component::UpdateCall) updaters_.push_back(&component);
     if (component.frameCalls_ & Component::LateUpdateCall) lateUpdaters_.push_back(&component);
@@ -142,6 +143,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
     object->RefreshActivity();
     GameObject& ref = *object;
     parent->children_.push_back(std::move(object));
+    SceneChanged();
     return ref;
 }
 
@@ -150,6 +152,7 @@ GameObject& Engine::AdoptRoot(std::unique_ptr<GameObject> object) {
     object->RefreshActivity();
     GameObject& ref = *object;
     roots_.push_back(std::move(object));
+    SceneChanged();
     return ref;
 }
 
@@ -163,6 +166,7 @@ GameObject* Engine::Instantiate(std::string_view prefabPath, GameObject* parent)
 }
 
 void Engine::MarkDestroyed(GameObject& object) {
+    SceneChanged();
     ForEachInTree(object, [this](GameObject& o) {
         for (auto& c : o.components()) {
             c->MarkDead();
@@ -182,6 +186,7 @@ void Engine::Destroy(GameObject& object) {
 void Engine::Destroy(Component& component) {
     if (!component.IsAlive()) return;
     component.MarkDead();
+    SceneChanged();
     routines_.StopOwner(&component);
     pendingComponents_.push_back(&component);
 }
@@ -257,6 +262,7 @@ void Engine::FlushDestroyed() {
     for (GameObject* object : doomed) {
         std::erase_if(object->Siblings(), [object](const std::unique_ptr<GameObject>& p) { return p.get() == object; });
     }
+    SceneChanged();
 }
 
 void Engine::DiscardBuilt(GameObject& object) {
@@ -266,6 +272,7 @@ void Engine::DiscardBuilt(GameObject& object) {
     ForgetDestroyed();
     auto& siblings = object.Siblings();
     std::erase_if(siblings, [&](const std::unique_ptr<GameObject>& p) { return p.get() == &object; });
+    SceneChanged();
 }
 
 void Engine::ForgetDestroyed() {
@@ -291,7 +298,8 @@ void Engine::RunUpdates(const std::vector<Component*>& callers, void (Component:
     const size_t count = callers.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = callers[i];
-        if (!c->started_ || !c->IsAlive() || !c->IsActiveAndEnabled()) continue;
+        // Most skipped entries are on inactive objects: test that before the liveness record.
+        if (!c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy() || !c->IsAlive()) continue;
         Guarded(*c, name, [&] { (c->*call)(); });
     }
 }

@@ -116,7 +116,13 @@ public:
     const std::string& LastError() const { return lastError_; }
     void ReportError(std::string_view where, std::string_view what);
 
+    // Changes whenever the shape of the scene does: objects made, moved, reordered, activated,
+    // deactivated or destroyed; components attached, enabled, disabled or destroyed. Passes that
+    // order the scene may keep what they worked out while it stays the same.
+    uint64_t SceneVersion() const { return sceneVersion_; }
+
     // Internal interfaces used by GameObject, Component and the scene loader.
+    void SceneChanged() { ++sceneVersion_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
     RoutineRunner& routines() { return routines_; }
     void OnComponentAttached(Component& component);
@@ -176,6 +182,7 @@ private:
     double time_ = 0;
     double deltaTime_ = 0;
     uint64_t frame_ = 0;
+    uint64_t sceneVersion_ = 0;
     int buildDepth_ = 0;
     size_t errorCount_ = 0;
     std::string lastError_;

@@ -26,6 +26,7 @@ void GameObject::RefreshActivity() {
     const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (active == activeInHierarchy_) return;  // the descendants follow this one alone
     activeInHierarchy_ = active;
+    engine_->SceneChanged();
     for (auto& child : children_) child->RefreshActivity();
 }
 
@@ -93,6 +94,7 @@ void GameObject::MoveTo(GameObject* newParent) {
     const bool wasActive = activeInHierarchy_;
     parent_ = newParent;
     Siblings().push_back(std::move(self));
+    engine_->SceneChanged();
     RefreshActivity();
     const bool nowActive = activeInHierarchy_;
     if (wasActive != nowActive && IsAlive()) engine_->OnActivityChanged(*this, nowActive);
@@ -105,6 +107,7 @@ void GameObject::MoveInSiblings(size_t index) {
     siblings.erase(it);
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + std::ptrdiff_t(index), std::move(self));
+    engine_->SceneChanged();
 }
 
 }  // namespace platform

@@ -114,9 +114,9 @@ std::vector<Vec2> FittingCentres(const std::vector<Vec2>& hull, Vec2 halfExtents
 }
 }  // namespace
 
-Vec2 ConfineRectangle(const std::vector<Vec2>& polygon, Vec2 center, Vec2 halfExtents) {
+std::vector<Vec2> RectangleCentres(const std::vector<Vec2>& polygon, Vec2 halfExtents) {
     const std::vector<Vec2> hull = ConvexHull(polygon);
-    if (hull.size() < 3) return center;
+    if (hull.size() < 3) return {};
     std::vector<Vec2> region = FittingCentres(hull, halfExtents, 1);
     if (region.empty()) {
         // Bisect for the largest scale that still fits; scale 0 always does.
@@ -133,7 +133,7 @@ Vec2 ConfineRectangle(const std::vector<Vec2>& polygon, Vec2 center, Vec2 halfEx
             }
         }
     }
-    return NearestPointInConvex(region, center);
+    return region;
 }
 
 }  // namespace platform::geometry

@@ -21,10 +21,11 @@ std::vector<Vec2> ConvexHull(std::vector<Vec2> points);
 std::vector<Vec2> ClipConvex(const std::vector<Vec2>& polygon, Vec2 normal, float limit);
 // The point of a convex polygon (counter-clockwise; may be degenerate) nearest to `p`.
 Vec2 NearestPointInConvex(const std::vector<Vec2>& polygon, Vec2 p);
-// The centre nearest to `center` at which an axis-aligned rectangle of `halfExtents` lies inside
-// the convex hull of `polygon`. When it fits nowhere, the centre at which the largest copy of it
-// shrunk about its centre fits (so a view larger than the bounds rests in their middle).
-Vec2 ConfineRectangle(const std::vector<Vec2>& polygon, Vec2 center, Vec2 halfExtents);
+// The centres (a convex region) at which an axis-aligned rectangle of `halfExtents` lies inside
+// the convex hull of `polygon`. When it fits nowhere, those at which the largest copy of it
+// shrunk about its centre fits (so a view larger than the bounds rests in their middle). Empty
+// when the hull has no area.
+std::vector<Vec2> RectangleCentres(const std::vector<Vec2>& polygon, Vec2 halfExtents);
 
 }  // namespace geometry
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "core/SDK.h"
 #include "core/Utils.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -135,19 +136,26 @@ void MenuIcon::RefreshMainTask() {
 void MenuIcon::RefreshRowBadges(RedDotSystem::RedDot kind, RowRule rule) {
     const RedDotSystem* system = RedDotSystem::Instance();
     if (!system) return;
-    // Nothing a rule does touches the balances, so the pass reads them once.
-    std::optional<PlayerStanding> standing;
-    bool shown = false;
-    // By index: a rule switching a row on must not leave the walk on a moved list.
-    const auto& nodes = system->GetRedDots();
-    for (size_t i = 0; i < nodes.size() && !shown; ++i) {
-        RedDotNode* node = nodes[i].Get();
-        if (!node || node->RedDotType != kind) continue;
-        if (!standing) standing = PlayerStanding::Of(Beans());
-        (system->*rule)(*node, node->Group, *standing);
-        shown = node->isShow;
+    BeanManager& beans = Beans();
+    const platform::DateTime now = engine().clock().Now();
+    if (inputs_.Changed(beans, now, *system, kind) || !passed_) {
+        passed_ = false;  // until the pass is through
+        // Nothing a rule does touches the balances, so the pass reads them once.
+        std::optional<PlayerStanding> standing;
+        rowShown_ = false;
+        // By index: a rule switching a row on must not leave the walk on a moved list.
+        const auto& nodes = system->GetRedDots();
+        for (size_t i = 0; i < nodes.size() && !rowShown_; ++i) {
+            RedDotNode* node = nodes[i];
+            if (!node->IsAlive() || node->RedDotType != kind) continue;
+            if (!standing) standing = PlayerStanding::Of(beans);
+            (system->*rule)(*node, node->Group, *standing);
+            rowShown_ = node->isShow;
+        }
+        inputs_.Changed(beans, now, *system, kind);  // what the next frame compares with
+        passed_ = true;
     }
-    SetBadge(shown);
+    SetBadge(rowShown_);
 }
 
 void MenuIcon::SetBadge(bool shown) {

@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Handle.h"
+#include "ui/BadgeInputs.h"
 #include "ui/RedDotSystem.h"
 
 namespace platform {
@@ -41,12 +42,16 @@ private:
     void ShowStaffLock();
     void RefreshMainTask();
     void RefreshTaskBadge();
-    // The first registered row badge of the kind that the rule lights shows on the icon.
+    // The first registered row badge of the kind that the rule lights shows on the icon. The
+    // rules run again only when what they read or left on the rows has changed since.
     using RowRule = void (RedDotSystem::*)(RedDotNode&, int32_t, const PlayerStanding&) const;
     void RefreshRowBadges(RedDotSystem::RedDot kind, RowRule rule);
     void SetBadge(bool shown);
 
     platform::Subscription click_;
+    BadgeInputs inputs_;  // as the last pass left the rows
+    bool passed_ = false;
+    bool rowShown_ = false;
 };
 
 }  // namespace Vexel

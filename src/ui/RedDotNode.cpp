@@ -31,7 +31,9 @@ void RedDotNode::OnStart() {
     transform().localScale = platform::Vec3::One();
 }
 
-void RedDotNode::OnDestroy() {
+// The registry holds plain pointers, so a badge leaves it when freed, whether it was ever
+// started or not.
+RedDotNode::~RedDotNode() {
     if (RedDotSystem* system = RedDotSystem::Instance()) system->RemoveRedDot(*this);
 }
 
@@ -43,6 +45,12 @@ void RedDotNode::ShowRedDot(bool _update, bool) {
 void RedDotNode::HideRedDot(bool _update) {
     SetMarkers({false, false, false, _update && !IsMainIcon});
     isShow = false;
+}
+
+int32_t RedDotNode::MarkersShown() const {
+    if (!markers_) return -1;
+    return int32_t(markers_->main) | int32_t(markers_->sub) << 1 | int32_t(markers_->update) << 2 |
+           int32_t(markers_->noUpdate) << 3;
 }
 
 void RedDotNode::SetMarkers(Markers markers) {

@@ -26,13 +26,16 @@ public:
     void LoadFields(platform::FieldReader& fields) override;
     void OnCreate() override { Bind(); }
     void OnStart() override;
-    void OnDestroy() override;
+    ~RedDotNode() override;
 
     // Finds the four markers; a badge without one of them is a fault of its template.
     void Bind();
     // `update`: the row's item is owned, so the upgrade marker stands for the dot.
     void ShowRedDot(bool update, bool showNumber = false);
     void HideRedDot(bool update);
+    // The markers last set, one bit each (IconMain 1, IconSub 2, Update 4, NoUpdate 8); -1 before
+    // the first setting.
+    int32_t MarkersShown() const;
 
 private:
     struct Markers {

@@ -57,15 +57,10 @@ void RedDotSystem::OnDestroy() {
 }
 
 void RedDotSystem::AddRedDot(RedDotNode& _redDotNode) {
-    std::erase_if(redDots, [](const platform::Handle<RedDotNode>& node) { return !node; });
-    for (const auto& node : redDots)
-        if (node.Get() == &_redDotNode) return;
-    redDots.emplace_back(&_redDotNode);
+    if (std::ranges::find(redDots, &_redDotNode) == redDots.end()) redDots.push_back(&_redDotNode);
 }
 
-void RedDotSystem::RemoveRedDot(const RedDotNode& _redDotNode) {
-    std::erase_if(redDots, [&](const platform::Handle<RedDotNode>& node) { return !node || node.Get() == &_redDotNode; });
-}
+void RedDotSystem::RemoveRedDot(const RedDotNode& _redDotNode) { std::erase(redDots, &_redDotNode); }
 
 void RedDotSystem::ShowHair(RedDotNode& _rd, int32_t _hairGroup) const {
     ShowHair(_rd, _hairGroup, PlayerStanding::Of(*BeanManager::Instance()));

@@ -7,7 +7,6 @@
 
 #include "core/EnumNames.h"
 #include "platform/Component.h"
-#include "platform/Handle.h"
 
 namespace Vexel {
 
@@ -26,12 +25,12 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
-    // Registers a row's badge once; a badge leaves the registry when it is destroyed.
+    // Registers a row's badge once; a badge leaves the registry when it is freed.
     void AddRedDot(RedDotNode& _redDotNode);
     void RemoveRedDot(const RedDotNode& _redDotNode);
-    // The registered badges in registration order, read in place: a badge destroyed this frame
-    // reads as none until the engine finishes it at the end of the frame.
-    const std::vector<platform::Handle<RedDotNode>>& GetRedDots() const { return redDots; }
+    // The registered badges in registration order, read in place. A badge destroyed this frame
+    // stays listed, no longer alive, until the engine frees it at the end of the frame.
+    const std::vector<RedDotNode*>& GetRedDots() const { return redDots; }
 
     // Each rule changes the badge's dot only when `group` is the badge's own group; the hides at
     // the last level and for a locked area apply whatever the group. The forms with a standing
@@ -53,7 +52,7 @@ public:
 
 private:
     static inline RedDotSystem* instance_ = nullptr;
-    std::vector<platform::Handle<RedDotNode>> redDots;
+    std::vector<RedDotNode*> redDots;
 };
 
 template <>

@@ -126,11 +126,12 @@ void UIManagers::BackKey() {
 }
 
 void UIManagers::ClearStrayShield() {
+    // The shield is down nearly every frame: look at it before walking the windows.
+    platform::Image* shield = ShieldImage.Get();
+    if (!shield || !shield->gameObject().activeSelf()) return;
     for (const Entry& entry : UIList) {
         if (Windows* window = entry.window.Get(); window && window->gameObject().activeSelf()) return;
     }
-    platform::Image* shield = ShieldImage.Get();
-    if (!shield || !shield->gameObject().activeSelf()) return;
     shield->gameObject().SetActive(false);
     IsShowWindowHandel.Raise(false, "");
     for (const Entry& entry : UIList) {

@@ -7,6 +7,7 @@
 #include "core/BeanManager.h"
 #include "platform/GameObject.h"
 #include "support/SalonWorld.h"
+#include "ui/BadgeInputs.h"
 #include "ui/RedDotNode.h"
 #include "ui/RedDotSystem.h"
 
@@ -218,7 +219,66 @@ TEST_F(BadgeRules, TheRegistryHoldsEachBadgeOnceAndForgetsDestroyedOnes) {
     world_.Step();
     const auto left = system.GetRedDots();
     EXPECT_EQ(left.size(), before + 1);
-    EXPECT_EQ(left.back().Get(), &second);
+    EXPECT_EQ(left.back(), &second);
+}
+
+// The HUD icons skip their pass while a reading of what the rules read equals the last one, so
+// every change a rule can see must change the reading; a change to another kind's row must not.
+TEST_F(BadgeRules, EveryChangeARuleCanSeeChangesTheReadingOfItsKind) {
+    BeanManager& b = beans();
+    RedDotSystem& system = *RedDotSystem::Instance();
+    RedDotNode& row = RowBadge(9100);
+    RedDotNode& other = RowBadge(9200);
+    RedDotNode& later = RowBadge(9250);
+    system.AddRedDot(row);
+    system.AddRedDot(other);
+    platform::DateTime now = world_.engine().clock().Now();
+    b.SetEmployeeUnlockCD(100, now.AddSeconds(1));
+    const int32_t letter = b.GetNotHadLetterID().front();
+    using RedDot = RedDotSystem::RedDot;
+    const struct {
+        const char* what;
+        RedDot kind;
+        std::function<void()> change;
+    } cases[] = {
+        {"silver", RedDot::Adorn, [&] { b.Currency.SetPlayerSilver(b.GetPlayerSilver() + 1); }},
+        {"silver, for the staff", RedDot::Employee, [&] { b.Currency.SetPlayerSilver(b.GetPlayerSilver() + 1); }},
+        {"gold", RedDot::Hair, [&] { b.Currency.SetPlayerGold(b.GetPlayerGold() + 1); }},
+        {"prestige", RedDot::Adorn, [&] { b.Currency.SetPlayerPrestige(b.GetPlayerPrestige() + 1); }},
+        {"a decoration level", RedDot::Adorn, [&] { b.SetAdornLv(9100, b.GetAdornLv(9100) + 1); }},
+        {"a decoration level, for the hairstyles", RedDot::Hair, [&] { b.SetAdornLv(9100, b.GetAdornLv(9100) + 1); }},
+        {"a hairstyle level", RedDot::Hair, [&] { b.SetHairLv(300, b.GetHairLv(300) + 1); }},
+        {"a hairstyle level, for the decorations", RedDot::Adorn, [&] { b.SetHairLv(300, b.GetHairLv(300) + 1); }},
+        {"an employee level", RedDot::Employee, [&] { b.SetEmployeeLv(100, b.GetEmployeeLv(100) + 1); }},
+        {"a cool-down running out", RedDot::Employee, [&] { now = now.AddSeconds(1); }},
+        {"the therapy area opening", RedDot::Employee, [&] { b.SetUnlockTherapeuticCentre(true); }},
+        {"the perfume area opening", RedDot::Adorn, [&] { b.SetUnlockPerfumeResearchCentre(true); }},
+        {"a letter received", RedDot::Hair, [&] { b.SetHadLetter(letter); }},
+        {"a badge registered", RedDot::Adorn, [&] { system.AddRedDot(later); }},
+        {"a badge destroyed, before the engine finishes it", RedDot::Adorn,
+         [&] { world_.engine().Destroy(other.gameObject()); }},
+        {"a badge's group", RedDot::Adorn, [&] { row.Group = 9200; }},
+        {"a badge's icon flag", RedDot::Adorn, [&] { row.IsMainIcon = true; }},
+        {"a badge's dot", RedDot::Adorn, [&] { row.ShowRedDot(false); }},
+        {"a badge's markers alone", RedDot::Adorn, [&] { row.ShowRedDot(true); }},
+        {"a badge's row switched off", RedDot::Adorn, [&] { row.gameObject().SetActive(false); }},
+        {"a badge changing kind", RedDot::Hair, [&] { row.RedDotType = RedDot::Hair; }},
+    };
+    for (const auto& c : cases) {
+        BadgeInputs inputs;
+        EXPECT_TRUE(inputs.Changed(b, now, system, c.kind)) << "the first reading";
+        ASSERT_FALSE(inputs.Changed(b, now, system, c.kind)) << "nothing changed before " << c.what;
+        c.change();
+        EXPECT_TRUE(inputs.Changed(b, now, system, c.kind)) << c.what;
+    }
+
+    // Another kind's icon sets its own rows every frame: that must not wake this one.
+    BadgeInputs adorn;
+    later.RedDotType = RedDot::Employee;
+    adorn.Changed(b, now, system, RedDot::Adorn);
+    later.ShowRedDot(false);
+    later.gameObject().SetActive(false);
+    EXPECT_FALSE(adorn.Changed(b, now, system, RedDot::Adorn));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <any>
+#include <array>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "core/BeanManager.h"
@@ -46,7 +48,7 @@ protected:
     bool IconLit(const std::string& icon) { return Find("MenuPanel/BottomMenu/" + icon + "/RedDotNode/IconMain").activeSelf(); }
     size_t Registered(RedDotSystem::RedDot kind) {
         const auto nodes = RedDotSystem::Instance()->GetRedDots();
-        return size_t(std::count_if(nodes.begin(), nodes.end(), [kind](const auto& node) { return node && node->RedDotType == kind; }));
+        return size_t(std::count_if(nodes.begin(), nodes.end(), [kind](const RedDotNode* node) { return node->IsAlive() && node->RedDotType == kind; }));
     }
 };
 
@@ -122,6 +124,137 @@ TEST_F(ListBadges, EachListRegistersOneBadgePerRowAndADestroyedListLeavesNone) {
     SetMoney(1'000'000);
     EXPECT_FALSE(IconLit("AdornIcon"));
     EXPECT_TRUE(IconLit("HairIcon"));
+}
+
+// What the HUD's icons left on the rows of a kind: each row's group, whether it is on, its dot
+// and its four markers.
+class HudIcons : public ListBadges {
+protected:
+    HudIcons() {
+        for (const char* list : {"AdornPanel", "HairPanel", "EmployeePanel"}) Open(list);
+        windows().HideAllWindow();
+        Seconds(0.5);
+    }
+
+    struct Icon {
+        const char* name;
+        RedDotSystem::RedDot kind;
+        void (RedDotSystem::*rule)(RedDotNode&, int32_t) const;
+    };
+    static constexpr std::array<Icon, 3> icons{{
+        {"AdornIcon", RedDotSystem::RedDot::Adorn, &RedDotSystem::ShowAdron},
+        {"HairIcon", RedDotSystem::RedDot::Hair, &RedDotSystem::ShowHair},
+        {"EmployeeIcon", RedDotSystem::RedDot::Employee, &RedDotSystem::ShowEmployee},
+    }};
+
+    static std::string Rows(RedDotSystem::RedDot kind) {
+        std::string rows;
+        for (const RedDotNode* node : RedDotSystem::Instance()->GetRedDots()) {
+            if (!node->IsAlive() || node->RedDotType != kind) continue;
+            rows += std::to_string(node->Group) + (node->gameObject().activeSelf() ? "+" : "-") + (node->isShow ? "*" : ".");
+            for (const char* marker : {"IconMain", "IconSub", "Update", "NoUpdate"})
+                rows += node->gameObject().FindChild(marker)->activeSelf() ? '1' : '0';
+            rows += ' ';
+        }
+        return rows;
+    }
+
+    // Runs each icon's rules over its rows as a pass that never skips would, and expects it to
+    // find the rows and the icon exactly as this frame left them.
+    void ExpectAsTheRulesLeaveThem(const std::string& when) {
+        for (const Icon& icon : icons) {
+            const std::string left = Rows(icon.kind);
+            const bool lit = IconLit(icon.name);
+            bool shown = false;
+            for (RedDotNode* node : RedDotSystem::Instance()->GetRedDots()) {
+                if (!node->IsAlive() || node->RedDotType != icon.kind) continue;
+                (RedDotSystem::Instance()->*icon.rule)(*node, node->Group);
+                if ((shown = node->isShow)) break;
+            }
+            EXPECT_EQ(Rows(icon.kind), left) << when << ": the rows of " << icon.name;
+            EXPECT_EQ(shown, lit) << when << ": " << icon.name;
+        }
+    }
+
+    RedDotNode& Row(RedDotSystem::RedDot kind, int32_t group) {
+        for (RedDotNode* node : RedDotSystem::Instance()->GetRedDots())
+            if (node->IsAlive() && node->RedDotType == kind && node->Group == group) return *node;
+        throw std::runtime_error("no row badge of group " + std::to_string(group));
+    }
+    // A row badge of a decoration as the lists build them, registered.
+    void RegisterRow(int32_t group) {
+        platform::GameObject& badge = engine().CreateObject("RedDotNode");
+        for (const char* marker : {"IconMain", "IconSub", "Update", "NoUpdate"}) engine().CreateObject(marker, &badge);
+        auto& node = badge.AddComponent<RedDotNode>();
+        node.RedDotType = RedDotSystem::RedDot::Adorn;
+        node.Group = group;
+        RedDotSystem::Instance()->AddRedDot(node);
+    }
+};
+
+TEST_F(HudIcons, EveryChangeShowsOnTheRowsAndIconsInTheFrameItHappens) {
+    using RedDot = RedDotSystem::RedDot;
+    const int64_t decoration = DataManager::Instance().GetAdorn(BoughtDecoration, 0)->NormalUnlockCost;
+    const int64_t nextDecoration = DataManager::Instance().GetAdorn(BoughtDecoration, 1)->NormalUnlockCost;
+    const int64_t staff = DataManager::Instance().GetEmployee(BoughtEmployee, 0)->UpdateCost;
+    const int32_t finished = DataManager::Instance().GetAllAdorns().begin()->rows.front().Group;  // at its last level
+    constexpr int32_t Therapy = 2500;
+    const int64_t therapy = DataManager::Instance().GetAdorn(Therapy, 0)->NormalUnlockCost;
+    ASSERT_NE(finished, BoughtDecoration);
+    RedDotNode* row = &Row(RedDot::Adorn, BoughtDecoration);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* icon;
+        bool lit;
+    } steps[] = {
+        {"silver one short of the decoration", [&] { beans().Currency.SetPlayerSilver(decoration - 1); }, "AdornIcon", false},
+        {"silver reaching it", [&] { beans().Currency.SetPlayerSilver(decoration); }, "AdornIcon", true},
+        {"its row switched off by something else", [&] { row->gameObject().SetActive(false); },
+         "AdornIcon", true},
+        {"its row now showing a finished group", [&] { row->Group = finished; }, "AdornIcon", false},
+        {"its row showing it again", [&] { row->Group = BoughtDecoration; }, "AdornIcon", true},
+        {"the decoration bought",
+         [&] {
+             beans().PayAnd(0, decoration, [&] {
+                 beans().SetAdornLv(BoughtDecoration, 1);
+                 return true;
+             });
+         },
+         "AdornIcon", false},
+        {"silver for its next level", [&] { beans().Currency.SetPlayerSilver(nextDecoration); }, "AdornIcon", true},
+        {"its row destroyed", [&] { engine().Destroy(row->gameObject()); }, "AdornIcon", false},
+        {"a new row for it registered", [&] { RegisterRow(BoughtDecoration); }, "AdornIcon", true},
+        {"it finished, a therapy decoration not built before its area opens",
+         [&] {
+             beans().SetAdornLv(BoughtDecoration, int32_t(DataManager::Instance().GetAdorns(BoughtDecoration)->size()) - 1);
+             beans().SetAdornLv(Therapy, 0);
+             beans().SetUnlockTherapeuticCentre(false);
+             beans().Currency.SetPlayerSilver(therapy);
+         },
+         "AdornIcon", false},
+        {"the therapy area opening", [&] { beans().SetUnlockTherapeuticCentre(true); }, "AdornIcon", true},
+        {"silver for the staff", [&] { beans().Currency.SetPlayerSilver(staff); }, "EmployeeIcon", true},
+        {"their cool-down starting",
+         [&] { beans().SetEmployeeUnlockCD(BoughtEmployee, engine().clock().Now().AddSeconds(0.5)); }, "EmployeeIcon",
+         false},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        game_->Step();
+        EXPECT_EQ(IconLit(step.icon), step.lit) << step.what;
+        ExpectAsTheRulesLeaveThem(step.what);
+    }
+
+    // The cool-down runs out in the frame whose clock passes its end.
+    const platform::DateTime end = beans().GetEmployeeUnlockCD(BoughtEmployee);
+    for (int frame = 0; frame < 60; ++frame) {
+        game_->Step();
+        const std::string when = "frame " + std::to_string(frame) + " of the cool-down";
+        EXPECT_EQ(IconLit("EmployeeIcon"), engine().clock().Now() >= end) << when;
+        ExpectAsTheRulesLeaveThem(when);
+    }
+    EXPECT_TRUE(IconLit("EmployeeIcon"));
 }
 
 }  // namespace

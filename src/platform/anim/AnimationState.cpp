@@ -87,6 +87,7 @@ std::shared_ptr<TrackEntry> AnimationState::Current(int track) const {
 }
 
 const std::string& AnimationState::CurrentName(int track) const {
+    // Read in place: characters ask every frame whether their loop is still playing.
     static const std::string none;
     if (track < 0 || size_t(track) >= tracks_.size() || !tracks_[size_t(track)].current) return none;
     return tracks_[size_t(track)].current->Name();

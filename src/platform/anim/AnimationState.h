@@ -44,7 +44,7 @@ public:
 
     // None when the track is empty.
     std::shared_ptr<TrackEntry> Current(int track) const;
-    // The empty text when the track is empty; it holds until the track changes.
+    // The empty text when the track is empty. Valid until the track changes.
     const std::string& CurrentName(int track) const;
 
     float TimeScale() const { return timeScale_; }

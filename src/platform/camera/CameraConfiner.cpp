@@ -15,7 +15,13 @@ void CameraConfiner::SetBoundingShape(PolygonCollider2D* shape) {
 
 Vec2 CameraConfiner::Confine(Vec2 center, Vec2 halfExtents) const {
     PolygonCollider2D* shape = shape_.Get();
-    return shape ? geometry::ConfineRectangle(shape->WorldPoints(), center, halfExtents) : center;
+    if (!shape) return center;
+    std::vector<Vec2> corners = shape->WorldPoints();
+    if (!region_ || region_->corners != corners || region_->halfExtents != halfExtents) {
+        std::vector<Vec2> centres = geometry::RectangleCentres(corners, halfExtents);
+        region_ = Region{std::move(corners), halfExtents, std::move(centres)};
+    }
+    return region_->centres.empty() ? center : geometry::NearestPointInConvex(region_->centres, center);
 }
 
 void CameraConfiner::LoadFields(FieldReader& fields) { fields.ReadComponent("boundingShape", shape_); }

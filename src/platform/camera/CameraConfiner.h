@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
@@ -23,7 +26,16 @@ public:
     void LoadFields(FieldReader& fields) override;
 
 private:
+    // The centres a view may take, worked out for the shape's corners and the view size it was
+    // last asked about (the camera asks every frame, and both rarely change).
+    struct Region {
+        std::vector<Vec2> corners;
+        Vec2 halfExtents;
+        std::vector<Vec2> centres;
+    };
+
     Handle<PolygonCollider2D> shape_;
+    mutable std::optional<Region> region_;
 };
 
 }  // namespace platform

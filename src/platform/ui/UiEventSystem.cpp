@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
-#include "platform/HierarchyOrder.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventDispatch.h"
@@ -14,12 +13,6 @@
 
 namespace platform {
 namespace {
-
-size_t Depth(const GameObject& object) {
-    size_t depth = 0;
-    for (const GameObject* o = object.parent(); o; o = o->parent()) ++depth;
-    return depth;
-}
 
 template <class T>
 void RegisterEnabled(Engine& engine, UiRegistry& registry) {
@@ -45,36 +38,15 @@ UiEventSystem::UiEventSystem(Engine& engine) : engine_(engine) {
     RegisterEnabled<LayoutGroup>(engine, registry_);
 }
 
-std::vector<Canvas*> UiEventSystem::CanvasesInDrawOrder() const {
-    struct Entry {
-        Canvas* canvas;
-        std::vector<size_t> key;
-    };
-    HierarchyOrder hierarchy(engine_);
-    std::vector<Entry> entries;
-    for (Canvas* canvas : registry_.canvases()) {
-        if (canvas->IsAlive() && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
-            entries.push_back({canvas, hierarchy.KeyOf(canvas->gameObject())});
-        }
-    }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
-        return a.key < b.key;
-    });
-    std::vector<Canvas*> ordered;
-    for (auto& entry : entries) ordered.push_back(entry.canvas);
-    return ordered;
-}
+std::vector<Canvas*> UiEventSystem::CanvasesInDrawOrder() const { return order_.Canvases(); }
 
 std::vector<Graphic*> UiEventSystem::GraphicsInDrawOrder() const {
-    HierarchyOrder hierarchy(engine_);
-    return UiRaycaster::DrawOrder(CanvasesInDrawOrder(), registry_, hierarchy);
+    std::vector<Graphic*> graphics;
+    for (const UiRaycaster::Drawn& drawn : order_.Graphics()) graphics.push_back(drawn.graphic);
+    return graphics;
 }
 
-Graphic* UiEventSystem::Raycast(Vec2 screenPoint) const {
-    HierarchyOrder hierarchy(engine_);
-    return UiRaycaster::Raycast(CanvasesInDrawOrder(), registry_, hierarchy, screenPoint);
-}
+Graphic* UiEventSystem::Raycast(Vec2 screenPoint) const { return UiRaycaster::Raycast(order_.Graphics(), screenPoint); }
 
 bool UiEventSystem::IsPointerOverInterface(int pointerId) const {
     auto it = over_.find(pointerId);
@@ -89,14 +61,8 @@ bool UiEventSystem::IsPointerOverInterface(int pointerId) const {
 }
 
 void UiEventSystem::UpdateLayout() {
-    for (Canvas* canvas : CanvasesInDrawOrder()) canvas->Refresh();
-    std::vector<std::pair<size_t, LayoutGroup*>> groups;
-    for (LayoutGroup* group : registry_.layoutGroups()) {
-        if (group->IsAlive() && group->IsActiveAndEnabled()) groups.emplace_back(Depth(group->gameObject()), group);
-    }
-    // Parents first: a group may size the children that are groups themselves.
-    std::stable_sort(groups.begin(), groups.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& [depth, group] : groups) group->SetLayout();
+    for (Canvas* canvas : order_.Canvases()) canvas->Refresh();
+    for (LayoutGroup* group : order_.LayoutGroups()) group->SetLayout();
 }
 
 UiEventSystem& UiEventSystem::Of(Engine& engine) {

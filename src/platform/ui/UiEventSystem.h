@@ -7,6 +7,7 @@
 #include "platform/EngineModule.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
+#include "platform/ui/InterfaceOrder.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/UiRegistry.h"
 
@@ -95,6 +96,7 @@ private:
 
     Engine& engine_;
     UiRegistry registry_;
+    mutable InterfaceOrder order_{engine_, registry_};
     std::map<int, PointerEventData> pressed_;
     mutable std::map<int, OverState> over_;
     ClickFilter clickFilter_;

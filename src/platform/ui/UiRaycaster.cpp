@@ -1,11 +1,9 @@
 #include "platform/ui/UiRaycaster.h"
 
-#include <algorithm>
-#include <tuple>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/GameObject.h"
-#include "platform/HierarchyOrder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiRegistry.h"
@@ -17,10 +15,12 @@ namespace {
 // once per node.
 class LocalPoints {
 public:
-    LocalPoints(const Canvas& canvas, Vec2 screen) : canvas_(canvas.gameObject()), atCanvas_(canvas.ScreenToCanvasPoint(screen)) {}
+    LocalPoints(const Canvas& canvas, Vec2 screen) : canvas_(canvas), atCanvas_(canvas.ScreenToCanvasPoint(screen)) {}
+
+    const Canvas& canvas() const { return canvas_; }
 
     Vec3 At(const GameObject& node) {
-        if (&node == &canvas_) return atCanvas_;
+        if (&node == &canvas_.gameObject()) return atCanvas_;
         if (auto it = points_.find(&node); it != points_.end()) return it->second;
         const Vec3 local = node.transform().ParentToLocal(At(*node.parent()));
         points_.emplace(&node, local);
@@ -28,48 +28,35 @@ public:
     }
 
 private:
-    const GameObject& canvas_;
+    const Canvas& canvas_;
     Vec3 atCanvas_;
     std::unordered_map<const GameObject*, Vec3> points_;
 };
 
-size_t IndexOf(const std::vector<Canvas*>& canvases, const Canvas* canvas) {
-    return size_t(std::find(canvases.begin(), canvases.end(), canvas) - canvases.begin());
+// The live graphics of an active tree in draw order: depth first, a parent before its children.
+void Collect(const GameObject& object, const Canvas& canvas, const UiRegistry& registry,
+             std::vector<UiRaycaster::Drawn>& drawn) {
+    if (!object.activeInHierarchy()) return;
+    if (Graphic* graphic = registry.GraphicOn(object); graphic && graphic->IsAlive()) drawn.push_back({graphic, &canvas});
+    for (const auto& child : object.children()) Collect(*child, canvas, registry, drawn);
 }
 
 }  // namespace
 
-Graphic* UiRaycaster::Raycast(const std::vector<Canvas*>& canvases, const UiRegistry& registry, HierarchyOrder& hierarchy,
-                              Vec2 screenPoint) {
-    const std::vector<Graphic*> drawn = DrawOrder(canvases, registry, hierarchy);
-    std::unordered_map<const Canvas*, LocalPoints> points;
+Graphic* UiRaycaster::Raycast(const std::vector<Drawn>& drawn, Vec2 screenPoint) {
+    // Drawn in canvas order, so one canvas's graphics come together.
+    std::optional<LocalPoints> points;
     for (size_t i = drawn.size(); i-- > 0;) {
-        Graphic& graphic = *drawn[i];
-        const Canvas* canvas = Canvas::RootOf(graphic.gameObject());
-        auto [it, added] = points.try_emplace(canvas, *canvas, screenPoint);
-        if (graphic.RaycastLocal(it->second.At(graphic.gameObject()).xy(), screenPoint)) return &graphic;
+        const auto [graphic, canvas] = drawn[i];
+        if (!points || &points->canvas() != canvas) points.emplace(*canvas, screenPoint);
+        if (graphic->RaycastLocal(points->At(graphic->gameObject()).xy(), screenPoint)) return graphic;
     }
     return nullptr;
 }
 
-std::vector<Graphic*> UiRaycaster::DrawOrder(const std::vector<Canvas*>& canvases, const UiRegistry& registry,
-                                             HierarchyOrder& hierarchy) {
-    struct Entry {
-        size_t canvas;
-        std::vector<size_t> sceneOrder;
-        Graphic* graphic;
-    };
-    std::vector<Entry> entries;
-    for (const auto& [object, graphic] : registry.graphics()) {
-        if (!graphic->IsAlive() || !object->activeInHierarchy()) continue;
-        const size_t canvas = IndexOf(canvases, Canvas::RootOf(*object));
-        if (canvas < canvases.size()) entries.push_back({canvas, hierarchy.KeyOf(*object), graphic});
-    }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.canvas, a.sceneOrder) < std::tie(b.canvas, b.sceneOrder);
-    });
-    std::vector<Graphic*> drawn;
-    for (const Entry& entry : entries) drawn.push_back(entry.graphic);
+std::vector<UiRaycaster::Drawn> UiRaycaster::DrawOrder(const std::vector<Canvas*>& canvases, const UiRegistry& registry) {
+    std::vector<Drawn> drawn;
+    for (const Canvas* canvas : canvases) Collect(canvas->gameObject(), *canvas, registry, drawn);
     return drawn;
 }
 

@@ -7,7 +7,6 @@ namespace platform {
 
 class Canvas;
 class Graphic;
-class HierarchyOrder;
 class UiRegistry;
 
 // Orders the registered graphics as canvases draw them: canvas by canvas, each canvas's tree
@@ -15,13 +14,18 @@ class UiRegistry;
 // drawn is the top-most.
 class UiRaycaster {
 public:
-    // The top-most graphic that catches a press at the screen point, or none. Canvases are
+    // A graphic and the root canvas whose tree holds it.
+    struct Drawn {
+        Graphic* graphic;
+        const Canvas* canvas;
+    };
+
+    // The top-most graphic of `drawn` (in draw order) that catches a press at the screen point,
+    // or none.
+    static Graphic* Raycast(const std::vector<Drawn>& drawn, Vec2 screenPoint);
+    // Every active, enabled graphic under one of the root canvases, in draw order. Canvases are
     // given in draw order.
-    static Graphic* Raycast(const std::vector<Canvas*>& canvases, const UiRegistry& registry, HierarchyOrder& hierarchy,
-                            Vec2 screenPoint);
-    // Every active, enabled graphic under one of the canvases, in draw order.
-    static std::vector<Graphic*> DrawOrder(const std::vector<Canvas*>& canvases, const UiRegistry& registry,
-                                           HierarchyOrder& hierarchy);
+    static std::vector<Drawn> DrawOrder(const std::vector<Canvas*>& canvases, const UiRegistry& registry);
 };
 
 }  // namespace platform

@@ -19,19 +19,35 @@ UiRegistry* UiRegistry::Of(Engine& engine) {
     return events ? &events->registry() : nullptr;
 }
 
-void UiRegistry::Add(Canvas& canvas) { AddOnce(canvases_, canvas); }
+void UiRegistry::Add(Canvas& canvas) {
+    AddOnce(canvases_, canvas);
+    ++version_;
+}
 
-void UiRegistry::Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
+void UiRegistry::Remove(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+    ++version_;
+}
 
-void UiRegistry::Add(Graphic& graphic) { graphics_[&graphic.gameObject()] = &graphic; }
+void UiRegistry::Add(Graphic& graphic) {
+    graphics_[&graphic.gameObject()] = &graphic;
+    ++version_;
+}
 
 void UiRegistry::Remove(Graphic& graphic) {
     auto it = graphics_.find(&graphic.gameObject());
     if (it != graphics_.end() && it->second == &graphic) graphics_.erase(it);
+    ++version_;
 }
 
-void UiRegistry::Add(LayoutGroup& group) { AddOnce(layoutGroups_, group); }
+void UiRegistry::Add(LayoutGroup& group) {
+    AddOnce(layoutGroups_, group);
+    ++version_;
+}
 
-void UiRegistry::Remove(LayoutGroup& group) { std::erase(layoutGroups_, &group); }
+void UiRegistry::Remove(LayoutGroup& group) {
+    std::erase(layoutGroups_, &group);
+    ++version_;
+}
 
 }  // namespace platform

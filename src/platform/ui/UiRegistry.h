@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -32,8 +33,11 @@ public:
         auto it = graphics_.find(&object);
         return it == graphics_.end() ? nullptr : it->second;
     }
+    // Changes with every addition and removal.
+    uint64_t Version() const { return version_; }
 
 private:
+    uint64_t version_ = 0;
     std::vector<Canvas*> canvases_;
     std::unordered_map<const GameObject*, Graphic*> graphics_;
     std::vector<LayoutGroup*> layoutGroups_;

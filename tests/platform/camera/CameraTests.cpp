@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -139,6 +140,34 @@ TEST_F(CameraRigTest, SwitchingTheBoundsReconfinesAtOnce) {
     confiner->SetBoundingShape(big);
     EXPECT_FLOAT_EQ(camera_->transform().position().x, 15);
 }
+
+// The bounds change after the view was confined to them; the next frame confines it to the new ones.
+struct BoundsChange {
+    const char* name;
+    std::function<void(PolygonCollider2D&)> change;
+    float rightEdge;  // of the changed bounds
+};
+
+class BoundsChangeTest : public CameraRigTest, public ::testing::WithParamInterface<BoundsChange> {};
+
+TEST_P(BoundsChangeTest, TheNextFrameConfinesTheViewToTheChangedBounds) {
+    confiner->SetBoundingShape(small);
+    rig->transform().localPosition = {15, 0, -10};
+    Frames(1);
+    ASSERT_FLOAT_EQ(camera_->transform().position().x, 10 - camera_->ViewHalfExtents().x);
+    GetParam().change(*small);
+    Frames(1);
+    EXPECT_FLOAT_EQ(camera_->transform().position().x, GetParam().rightEdge - camera_->ViewHalfExtents().x);
+    EXPECT_TRUE(ViewInside(*small));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, BoundsChangeTest,
+    ::testing::Values(BoundsChange{"Unchanged", [](PolygonCollider2D&) {}, 10},
+                      BoundsChange{"Moved", [](PolygonCollider2D& s) { s.transform().localPosition = {-3, 0, 0}; }, 7},
+                      BoundsChange{"PointsEdited",
+                                   [](PolygonCollider2D& s) { s.points = {{-10, -8}, {6, -8}, {6, 8}, {-10, 8}}; }, 6}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraRigTest, TheMainCameraFollowsTheActiveRig) {
     auto& closeUp = engine().CreateObject("CloseUp");

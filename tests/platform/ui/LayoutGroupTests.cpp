@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "UiFixture.h"
 
 using namespace platform;
@@ -22,6 +25,11 @@ std::string Panel(const std::string& group, int children, const std::string& chi
 }
 
 class LayoutGroupTest : public testsupport::UiFixture {
+public:
+    using UiFixture::Find;
+    using UiFixture::Get;
+    using UiFixture::RectAt;
+
 protected:
     Rect ItemRect(int i) { return *RectAt("Canvas/Panel/Item" + std::to_string(i)).ScreenRect(); }
 };
@@ -55,6 +63,50 @@ TEST_F(LayoutGroupTest, AHiddenChildTakesNoPlaceAndShowingItAgainMakesRoom) {
     Frames(1);
     EXPECT_EQ(ItemRect(2), (Rect{440, 935, 100, 50}));
 }
+
+// The closing layout pass of a frame places what the frame's updates changed, whatever was laid
+// out at its start.
+struct LateChangeCase {
+    const char* name;
+    const char* panelFields;  // of the panel, before it is built
+    bool groupEnabled;
+    std::function<void(LayoutGroupTest&)> change;  // during an update
+    Rect item2;
+};
+
+class LateChangeTest : public LayoutGroupTest, public ::testing::WithParamInterface<LateChangeCase> {};
+
+TEST_P(LateChangeTest, IsLaidOutByTheEndOfTheFrameItHappensIn) {
+    const LateChangeCase& c = GetParam();
+    std::string panel = Panel(R"({"type": "HorizontalLayoutGroup", "childAlignment": "MiddleLeft"})", 3);
+    panel.insert(1, c.panelFields);
+    LoadScene(CanvasScene(panel));
+    Get<HorizontalLayoutGroup>("Canvas/Panel").SetEnabled(c.groupEnabled);
+    Frames(1);
+    auto& probe = engine().CreateObject("Probe").AddComponent<testsupport::UpdateProbe>();
+    Frames(1);  // the probe starts
+    bool changed = false;
+    probe.probe = [&] {
+        if (!std::exchange(changed, true)) c.change(*this);
+    };
+    Frames(1);
+    EXPECT_EQ(ItemRect(2), c.item2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LateChangeTest,
+    ::testing::Values(
+        LateChangeCase{"PanelShown", R"("active": false, )", true,
+                       [](LayoutGroupTest& t) { t.Find("Canvas/Panel").SetActive(true); }, Rect{440, 935, 100, 50}},
+        LateChangeCase{"GroupEnabled", "", false,
+                       [](LayoutGroupTest& t) { t.Get<HorizontalLayoutGroup>("Canvas/Panel").SetEnabled(true); },
+                       Rect{440, 935, 100, 50}},
+        LateChangeCase{"ItemHidden", "", true, [](LayoutGroupTest& t) { t.Find("Canvas/Panel/Item1").SetActive(false); },
+                       Rect{340, 935, 100, 50}},
+        LateChangeCase{"ItemMovedFirst", "", true,
+                       [](LayoutGroupTest& t) { t.RectAt("Canvas/Panel/Item2").SetAsFirstSibling(); },
+                       Rect{240, 935, 100, 50}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct GridCase {
     const char* name;

@@ -26,15 +26,6 @@ public:
     void LoadFields(FieldReader& fields) override { fields.ReadObject("target", target); }
 };
 
-// Calls `probe` in every frame's update, after the frame's pointer events.
-class Probe : public Component {
-public:
-    std::function<void()> probe;
-    void OnUpdate() override {
-        if (probe) probe();
-    }
-};
-
 // Screen (canvas scale 1): Icon at (240, 1560), Counter at (840, 1560), Window x 240..840 and
 // y 660..1260 with Confirm at (540, 860); Shield, Window and GuidePanel start hidden.
 const char* HudAndWindows = R"(
@@ -180,7 +171,7 @@ TEST_F(RaycastTest, WithinAFrameTheAnswerIsTheOneTheClickWasDispatchedOn) {
     Find("Canvas/Window").SetActive(true);
     auto hide = Get<Button>("Canvas/Window/Confirm").onClick.Subscribe([this] { Find("Canvas/Window").SetActive(false); });
     std::vector<bool> seen;
-    engine().CreateObject("Probe").AddComponent<Probe>().probe = [&] { seen.push_back(events().IsPointerOverInterface(-1)); };
+    engine().CreateObject("Probe").AddComponent<testsupport::UpdateProbe>().probe = [&] { seen.push_back(events().IsPointerOverInterface(-1)); };
     Press(ConfirmAt);
     seen.clear();
     Release(ConfirmAt);  // the click hides the window, yet this frame's world taps still see it
@@ -203,6 +194,7 @@ public:
     using RaycastTest::Find;
     using RaycastTest::Get;
     using RaycastTest::RectAt;
+    using RaycastTest::WriteData;
     platform::Engine& Engine() { return engine(); }
 
 protected:
@@ -256,7 +248,27 @@ INSTANTIATE_TEST_SUITE_P(
                          [](RegistrationTest& t) {
                              t.Find("Canvas/HUD/Icon").transform().SetParent(&t.Find("Canvas/Window").transform());
                          },
-                         ""}),
+                         ""},
+        RegistrationCase{"CoveredByANewTemplate",
+                         [](RegistrationTest& t) {
+                             t.WriteData("Prefabs/UI/Cover.json", R"({"name": "Cover", "rect": {"anchorMin": [0, 0],
+                                 "anchorMax": [1, 1], "sizeDelta": [0, 0]}, "components": [{"type": "Image"}]})");
+                             t.Engine().Instantiate("Prefabs/UI/Cover", &t.Find("Canvas"));
+                         },
+                         "Canvas/Cover"},
+        RegistrationCase{"CoveredByANewCanvasSortedAbove",
+                         [](RegistrationTest& t) {
+                             t.WriteData("Prefabs/UI/Popup.json", R"({"name": "Popup", "rect": {},
+                                 "components": [{"type": "Canvas", "sortingOrder": 1}], "children": [{"name": "Back",
+                                 "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                                 "components": [{"type": "Image"}]}]})");
+                             t.Engine().Instantiate("Prefabs/UI/Popup");
+                         },
+                         "Popup/Back"},
+        RegistrationCase{"CanvasDisabled", [](RegistrationTest& t) { t.Get<Canvas>("Canvas").SetEnabled(false); }, ""},
+        RegistrationCase{"CanvasDestroyed", [](RegistrationTest& t) { t.Engine().Destroy(t.Get<Canvas>("Canvas")); }, ""},
+        RegistrationCase{"GlassMadeATarget", [](RegistrationTest& t) { t.Get<Image>("Canvas/Glass").raycastTarget = true; },
+                         "Canvas/Glass"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class CanvasOrderTest : public testsupport::UiFixture {};

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -20,6 +21,16 @@ inline void PrintTo(const Vec2& v, std::ostream* out) { *out << "(" << v.x << ",
 }  // namespace platform
 
 namespace testsupport {
+
+// Calls `probe` in every frame's update, after the frame's pointer events and before its closing
+// layout pass.
+class UpdateProbe : public platform::Component {
+public:
+    std::function<void()> probe;
+    void OnUpdate() override {
+        if (probe) probe();
+    }
+};
 
 // An engine with input and the interface event system on a 1080 x 1920 screen. Scenes come from
 // text; objects are found by the paths the game uses.
