@@ -51,9 +51,10 @@ void BadgeInputs::Read(Reading& into, const BeanManager& beans, platform::DateTi
         ReadMap(values, into.keys, beans.HairBeans, [&](const auto& bean) { values.push_back(bean.HairLevel()); });
         ReadMap(values, into.keys, beans.letterBeans, [&](const auto& bean) { values.push_back(bean.getted); });
     }
-    // The dead and the other kinds' badges are no business of this kind's pass.
+    // Other kinds' badges and the dead are no business of this pass; the kind is read first, from
+    // the badge itself (a dead badge stays in memory until it is freed and leaves the registry).
     for (const RedDotNode* node : badges.GetRedDots()) {
-        if (!node->IsAlive() || node->RedDotType != kind) continue;
+        if (node->RedDotType != kind || !node->IsAlive()) continue;
         values.push_back(int64_t(std::bit_cast<uintptr_t>(node)));
         values.push_back(int64_t(node->Group) << 32 | int64_t(node->MarkersShown() + 1) << 3 |
                          int64_t(node->gameObject().activeSelf()) << 2 | int64_t(node->isShow) << 1 |

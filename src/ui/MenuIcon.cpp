@@ -147,7 +147,7 @@ void MenuIcon::RefreshRowBadges(RedDotSystem::RedDot kind, RowRule rule) {
         const auto& nodes = system->GetRedDots();
         for (size_t i = 0; i < nodes.size() && !rowShown_; ++i) {
             RedDotNode* node = nodes[i];
-            if (!node->IsAlive() || node->RedDotType != kind) continue;
+            if (node->RedDotType != kind || !node->IsAlive()) continue;
             if (!standing) standing = PlayerStanding::Of(beans);
             (system->*rule)(*node, node->Group, *standing);
             rowShown_ = node->isShow;
