@@ -125,7 +125,8 @@ TEST(TutorialKill, AGameKilledAtAnyStepBeforeTheEndStartsAfreshAndOneKilledAfter
         } else {
             EXPECT_FALSE(found.runGuide);
             EXPECT_EQ(found.step, GuideManager::FirstFinishedStep);
-            EXPECT_EQ(found.firstChair, 1);
+            // The runner plays on past the tutorial until its kill, and may have upgraded the chair.
+            EXPECT_GE(found.firstChair, 1);
         }
     }
 }
