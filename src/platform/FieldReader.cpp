@@ -2,6 +2,7 @@
 
 #include "platform/ColorText.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace platform {
@@ -12,9 +13,11 @@ FieldReader::FieldReader(const nlohmann::json& fields, const Resources& resource
 bool FieldReader::Has(std::string_view key) const { return fields_.is_object() && fields_.contains(key); }
 
 const nlohmann::json* FieldReader::Take(std::string_view key) {
-    if (!Has(key)) return nullptr;
-    read_.emplace(key);
-    return &fields_.find(key).value();
+    if (!fields_.is_object()) return nullptr;
+    auto found = fields_.find(key);
+    if (found == fields_.end()) return nullptr;
+    read_.push_back(&found.value());
+    return &found.value();
 }
 
 void FieldReader::Fail(std::string_view key, std::string_view problem) const {
@@ -24,8 +27,10 @@ void FieldReader::Fail(std::string_view key, std::string_view problem) const {
 std::vector<std::string> FieldReader::UnreadFields() const {
     std::vector<std::string> unread;
     if (!fields_.is_object()) return unread;
-    for (auto& [key, value] : fields_.items()) {
-        if (key != "type" && !read_.contains(key)) unread.push_back(key);
+    for (auto field = fields_.begin(); field != fields_.end(); ++field) {
+        if (field.key() != "type" && std::ranges::find(read_, &field.value()) == read_.end()) {
+            unread.push_back(field.key());
+        }
     }
     return unread;
 }

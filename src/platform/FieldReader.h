@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -110,7 +109,8 @@ private:
     const Resources& resources_;
     Resolver resolve_;
     std::string where_;
-    std::set<std::string, std::less<>> read_;
+    // The fields read so far: a component reads a handful, so a list beats a set of copied keys.
+    std::vector<const nlohmann::json*> read_;
 };
 
 }  // namespace platform

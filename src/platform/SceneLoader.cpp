@@ -12,6 +12,14 @@ namespace {
 const std::set<std::string, std::less<>> ObjectKeys = {"name", "active", "tag", "layer", "position",
                                                        "scale", "rotation", "components", "children"};
 
+const std::set<std::string, std::less<>> PlainTransformKeys = {"position", "scale", "rotation"};
+
+// The value at `key` of an object, or none: one search where contains and [] take two.
+const nlohmann::json* Field(const nlohmann::json& object, std::string_view key) {
+    auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
 std::string Join(const std::vector<std::string>& items) {
     std::string text;
     for (auto& item : items) text += (text.empty() ? "'" : ", '") + item + "'";
@@ -22,11 +30,12 @@ std::string Join(const std::vector<std::string>& items) {
 GameObject& SceneLoader::BuildObject(const nlohmann::json& data, GameObject* parent, const std::string& file,
                                      std::vector<PendingFields>& pending) {
     if (data.is_object() && data.contains("template")) return PlaceTemplate(data, parent, file, pending);
-    if (!data.is_object() || !data.contains("name") || !data["name"].is_string()) {
+    const nlohmann::json* name = Field(data, "name");
+    if (!name || !name->is_string()) {
         throw SceneDataError(file + ": every object needs a \"name\" text" +
                              (parent ? " (under '" + parent->Path() + "')" : std::string()));
     }
-    GameObject& object = engine_.CreateObject(data["name"].get<std::string>(), parent);
+    GameObject& object = engine_.CreateObject(name->get<std::string>(), parent);
     try {
         BuildInto(object, data, file, pending);
     } catch (...) {
@@ -80,51 +89,45 @@ void SceneLoader::BuildInto(GameObject& object, const nlohmann::json& data, cons
         }
     }
     const nlohmann::json* transformFields = nullptr;
-    nlohmann::json plainTransform = nlohmann::json::object();
     for (auto& [key, factory] : kinds) {
-        if (data.contains(key)) {
+        if (const nlohmann::json* fields = Field(data, key)) {
             object.SetTransform(factory(object));
-            transformFields = &data[key];
+            transformFields = fields;
         }
     }
-    if (!transformFields) {
-        for (const char* key : {"position", "scale", "rotation"}) {
-            if (data.contains(key)) plainTransform[key] = data[key];
-        }
-        transformFields = &plainTransform;
-    }
-    FieldReader transformReader(*transformFields, engine_.resources(), [](std::string_view) { return nullptr; },
-                                where + " transform");
+    // A plain transform reads its fields among the object's own keys.
+    const bool plain = !transformFields;
+    FieldReader transformReader(plain ? data : *transformFields, engine_.resources(),
+                                [](std::string_view) { return nullptr; }, where + " transform");
     object.transform().LoadFields(transformReader);
-    if (auto unread = transformReader.UnreadFields(); !unread.empty()) {
-        throw SceneDataError(where + ": unknown transform field(s) " + Join(unread));
-    }
+    std::vector<std::string> unread = transformReader.UnreadFields();
+    if (plain) std::erase_if(unread, [](const std::string& key) { return !PlainTransformKeys.contains(key); });
+    if (!unread.empty()) throw SceneDataError(where + ": unknown transform field(s) " + Join(unread));
 
     try {
-        if (data.contains("active")) {
-            if (!data["active"].is_boolean()) throw SceneDataError(where + ": \"active\" must be true or false");
-            object.SetActive(data["active"].get<bool>());
+        if (const nlohmann::json* active = Field(data, "active")) {
+            if (!active->is_boolean()) throw SceneDataError(where + ": \"active\" must be true or false");
+            object.SetActive(active->get<bool>());
         }
-        if (data.contains("tag")) object.tag = data["tag"].get<std::string>();
-        if (data.contains("layer")) object.layer = data["layer"].get<int>();
+        if (const nlohmann::json* tag = Field(data, "tag")) object.tag = tag->get<std::string>();
+        if (const nlohmann::json* layer = Field(data, "layer")) object.layer = layer->get<int>();
     } catch (const nlohmann::json::exception& error) {
         throw SceneDataError(where + ": " + error.what());
     }
 
-    if (data.contains("components")) {
-        for (auto& entry : data["components"]) {
-            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-                throw SceneDataError(where + ": every component needs a \"type\" text");
-            }
-            const auto& type = entry["type"].get_ref<const std::string&>();
-            auto* factory = engine_.registry().Find(type);
-            if (!factory) throw SceneDataError(where + ": unknown component type '" + type + "'");
+    if (const nlohmann::json* components = Field(data, "components")) {
+        for (auto& entry : *components) {
+            const nlohmann::json* type = entry.is_object() ? Field(entry, "type") : nullptr;
+            if (!type || !type->is_string()) throw SceneDataError(where + ": every component needs a \"type\" text");
+            const auto& typeName = type->get_ref<const std::string&>();
+            auto* factory = engine_.registry().Find(typeName);
+            if (!factory) throw SceneDataError(where + ": unknown component type '" + typeName + "'");
             Component& component = (*factory)(object);
-            pending.push_back({&component, &entry, where + " component '" + type + "'"});
+            pending.push_back({&component, &entry, where + " component '" + typeName + "'"});
         }
     }
-    if (data.contains("children")) {
-        for (auto& child : data["children"]) BuildObject(child, &object, file, pending);
+    if (const nlohmann::json* children = Field(data, "children")) {
+        for (auto& child : *children) BuildObject(child, &object, file, pending);
     }
 }
 
@@ -142,16 +145,16 @@ void SceneLoader::LoadAllFields(const std::vector<GameObject*>& tops, std::vecto
             }
             return nullptr;
         };
-        FieldReader reader(*p.fields, engine_.resources(), resolve, p.where);
+        FieldReader reader(*p.fields, engine_.resources(), std::move(resolve), std::move(p.where));
         try {
             p.component->LoadFields(reader);
         } catch (const SceneDataError&) {
             throw;
         } catch (const std::exception& error) {
-            throw SceneDataError(p.where + ": " + error.what());
+            throw SceneDataError(reader.Where() + ": " + error.what());
         }
         if (auto unread = reader.UnreadFields(); !unread.empty()) {
-            throw SceneDataError(p.where + ": unknown field(s) " + Join(unread));
+            throw SceneDataError(reader.Where() + ": unknown field(s) " + Join(unread));
         }
     }
 }
