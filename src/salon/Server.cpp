@@ -41,10 +41,12 @@ void Server::SetLevel(Service& service, int level) {
 }
 
 Service* Server::GetAvaliableService() {
-    std::vector<Service*> idle;
-    for (auto& seat : services)
-        if (seat && seat->GetServiceState() == ServiceState::Idle) idle.push_back(seat.Get());
-    return CollectionExtensions::Random(idle);
+    idle_.clear();
+    for (auto& handle : services) {
+        Service* seat = handle.Get();
+        if (seat && seat->GetServiceState() == ServiceState::Idle) idle_.push_back(seat);
+    }
+    return CollectionExtensions::Random(idle_);
 }
 
 bool Server::IsServerOpened() const {

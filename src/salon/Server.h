@@ -50,6 +50,7 @@ protected:
 
 private:
     platform::Subscription dataModify_;
+    std::vector<Service*> idle_;  // the draw's candidates, kept to spare a list every frame
 };
 
 }  // namespace Vexel
