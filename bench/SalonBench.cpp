@@ -122,7 +122,7 @@ void RegisterEveryRowBadge(platform::Engine& engine) {
         platform::GameObject& badge = engine.CreateObject("RedDotNode", &rows);
         for (const char* marker : {"IconMain", "IconSub", "Update", "NoUpdate"}) engine.CreateObject(marker, &badge);
         auto& node = badge.AddComponent<Vexel::RedDotNode>();
-        node.RedDotType = kind;
+        node.SetRedDotType(kind);
         node.Group = group;
         RedDotSystem::Instance()->AddRedDot(node);
     };

@@ -20,6 +20,7 @@ void GameObject::SetTransform(std::unique_ptr<Transform> transform) {
     transform->localScale = transform_->localScale;
     transform->localRotation = transform_->localRotation;
     transform_ = std::move(transform);
+    engine_->SceneChanged();
 }
 
 void GameObject::RefreshActivity() {

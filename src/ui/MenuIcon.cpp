@@ -137,17 +137,18 @@ void MenuIcon::RefreshRowBadges(RedDotSystem::RedDot kind, RowRule rule) {
     const RedDotSystem* system = RedDotSystem::Instance();
     if (!system) return;
     BeanManager& beans = Beans();
-    const platform::DateTime now = engine().clock().Now();
+    // Only the staff's cool-downs read the clock; one reading serves the check and the pass.
+    const platform::DateTime now = kind == RedDotSystem::RedDot::Employee ? engine().clock().Now() : platform::DateTime();
     if (inputs_.Changed(beans, now, *system, kind) || !passed_) {
         passed_ = false;  // until the pass is through
         // Nothing a rule does touches the balances, so the pass reads them once.
         std::optional<PlayerStanding> standing;
         rowShown_ = false;
         // By index: a rule switching a row on must not leave the walk on a moved list.
-        const auto& nodes = system->GetRedDots();
+        const auto& nodes = system->GetRedDots(kind);
         for (size_t i = 0; i < nodes.size() && !rowShown_; ++i) {
             RedDotNode* node = nodes[i];
-            if (node->RedDotType != kind || !node->IsAlive()) continue;
+            if (!node->IsAlive()) continue;
             if (!standing) standing = PlayerStanding::Of(beans);
             (system->*rule)(*node, node->Group, *standing);
             rowShown_ = node->isShow;
@@ -159,11 +160,12 @@ void MenuIcon::RefreshRowBadges(RedDotSystem::RedDot kind, RowRule rule) {
 }
 
 void MenuIcon::SetBadge(bool shown) {
-    if (!redDotNode) return;
+    RedDotNode* badge = redDotNode.Get();
+    if (!badge) return;
     if (shown) {
-        redDotNode->ShowRedDot(false);
+        badge->ShowRedDot(false);
     } else {
-        redDotNode->HideRedDot(false);
+        badge->HideRedDot(false);
     }
 }
 

@@ -14,6 +14,11 @@ void RedDotNode::LoadFields(platform::FieldReader& fields) {
     fields.Read("IsMainIcon", IsMainIcon);
 }
 
+void RedDotNode::SetRedDotType(RedDotSystem::RedDot type) {
+    RedDotType = type;
+    if (RedDotSystem* system = RedDotSystem::Instance()) system->RedDotTypeChanged(*this);
+}
+
 void RedDotNode::Bind() {
     mainIcon = gameObject().FindChild("IconMain");
     subIcon = gameObject().FindChild("IconSub");

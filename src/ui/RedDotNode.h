@@ -18,10 +18,13 @@ namespace Vexel {
 // badge's own: nothing else switches them, so the badge remembers what it last set.
 class RedDotNode : public platform::Component {
 public:
-    RedDotSystem::RedDot RedDotType = RedDotSystem::RedDot::Hair;
     int32_t Group = 0;
     bool IsMainIcon = false;
     bool isShow = false;
+
+    RedDotSystem::RedDot GetRedDotType() const { return RedDotType; }
+    // A registered badge is filed again under its new kind.
+    void SetRedDotType(RedDotSystem::RedDot type);
 
     void LoadFields(platform::FieldReader& fields) override;
     void OnCreate() override { Bind(); }
@@ -45,6 +48,7 @@ private:
     // The HUD sets every badge every frame: only a change reaches the markers.
     void SetMarkers(Markers markers);
 
+    RedDotSystem::RedDot RedDotType = RedDotSystem::RedDot::Hair;
     std::optional<Markers> markers_;  // none until first set
 
     platform::Handle<platform::GameObject> mainIcon;

@@ -57,10 +57,22 @@ void RedDotSystem::OnDestroy() {
 }
 
 void RedDotSystem::AddRedDot(RedDotNode& _redDotNode) {
-    if (std::ranges::find(redDots, &_redDotNode) == redDots.end()) redDots.push_back(&_redDotNode);
+    if (std::ranges::find(redDots, &_redDotNode) != redDots.end()) return;
+    redDots.push_back(&_redDotNode);
+    byType_[size_t(_redDotNode.GetRedDotType())].push_back(&_redDotNode);
 }
 
-void RedDotSystem::RemoveRedDot(const RedDotNode& _redDotNode) { std::erase(redDots, &_redDotNode); }
+void RedDotSystem::RemoveRedDot(const RedDotNode& _redDotNode) {
+    std::erase(redDots, &_redDotNode);
+    std::erase(byType_[size_t(_redDotNode.GetRedDotType())], &_redDotNode);
+}
+
+void RedDotSystem::RedDotTypeChanged(const RedDotNode& _redDotNode) {
+    if (std::ranges::find(redDots, &_redDotNode) == redDots.end()) return;
+    // Rare (the templates fix a badge's kind), so every list is filed again in registration order.
+    for (auto& list : byType_) list.clear();
+    for (RedDotNode* node : redDots) byType_[size_t(node->GetRedDotType())].push_back(node);
+}
 
 void RedDotSystem::ShowHair(RedDotNode& _rd, int32_t _hairGroup) const {
     ShowHair(_rd, _hairGroup, PlayerStanding::Of(*BeanManager::Instance()));

@@ -28,9 +28,13 @@ public:
     // Registers a row's badge once; a badge leaves the registry when it is freed.
     void AddRedDot(RedDotNode& _redDotNode);
     void RemoveRedDot(const RedDotNode& _redDotNode);
+    // Files a registered badge again under the kind it now has.
+    void RedDotTypeChanged(const RedDotNode& _redDotNode);
     // The registered badges in registration order, read in place. A badge destroyed this frame
     // stays listed, no longer alive, until the engine frees it at the end of the frame.
     const std::vector<RedDotNode*>& GetRedDots() const { return redDots; }
+    // The same for the badges of one kind: a HUD icon walks only its own kind's every frame.
+    const std::vector<RedDotNode*>& GetRedDots(RedDot kind) const { return byType_[size_t(kind)]; }
 
     // Each rule changes the badge's dot only when `group` is the badge's own group; the hides at
     // the last level and for a locked area apply whatever the group. The forms with a standing
@@ -53,6 +57,7 @@ public:
 private:
     static inline RedDotSystem* instance_ = nullptr;
     std::vector<RedDotNode*> redDots;
+    std::array<std::vector<RedDotNode*>, size_t(RedDot::advertise) + 1> byType_;  // per kind, in the order of redDots
 };
 
 template <>

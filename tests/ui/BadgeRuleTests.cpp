@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/BeanManager.h"
+#include "core/DataManager.h"
 #include "platform/GameObject.h"
 #include "support/SalonWorld.h"
 #include "ui/BadgeInputs.h"
@@ -68,13 +71,21 @@ protected:
 
     BeanManager& beans() { return *BeanManager::Instance(); }
 
+    // The letter that the packaged hairstyles claim.
+    static int32_t HairClaimedLetter() {
+        for (const auto& group : DataManager::Instance().GetAllHairs())
+            for (const Hair& row : group.rows)
+                if (row.LetterClaim > 0) return row.LetterClaim;
+        throw std::runtime_error("no hairstyle claims a letter");
+    }
+
     // A list row's badge of a group, as the list windows build them.
     RedDotNode& RowBadge(int32_t group) {
         platform::GameObject& badge = world_.engine().CreateObject("RedDotNode");
         for (const char* marker : {"IconMain", "IconSub", "Update", "NoUpdate"})
             world_.engine().CreateObject(marker, &badge);
         auto& node = badge.AddComponent<RedDotNode>();
-        node.RedDotType = RedDotSystem::RedDot::Adorn;
+        node.SetRedDotType(RedDotSystem::RedDot::Adorn);
         node.Group = group;
         world_.Step();
         return node;
@@ -222,6 +233,39 @@ TEST_F(BadgeRules, TheRegistryHoldsEachBadgeOnceAndForgetsDestroyedOnes) {
     EXPECT_EQ(left.back(), &second);
 }
 
+TEST_F(BadgeRules, EachKindListsItsBadgesInRegistrationOrderAndAKindChangeRefilesThem) {
+    using RedDot = RedDotSystem::RedDot;
+    RedDotSystem& system = *RedDotSystem::Instance();
+    const auto tail = [&](RedDot kind, size_t from) {
+        const auto& all = system.GetRedDots(kind);
+        return std::vector<RedDotNode*>(all.begin() + std::ptrdiff_t(from), all.end());
+    };
+    const size_t adorns = system.GetRedDots(RedDot::Adorn).size(), hairs = system.GetRedDots(RedDot::Hair).size();
+    RedDotNode *first = &RowBadge(9100), *second = &RowBadge(9200), *third = &RowBadge(9250);
+    RedDotNode& unregistered = RowBadge(9100);
+    for (RedDotNode* node : {first, second, third}) system.AddRedDot(*node);
+    EXPECT_EQ(tail(RedDot::Adorn, adorns), (std::vector{first, second, third}));
+
+    second->SetRedDotType(RedDot::Hair);
+    unregistered.SetRedDotType(RedDot::Hair);
+    EXPECT_EQ(tail(RedDot::Adorn, adorns), (std::vector{first, third}));
+    EXPECT_EQ(tail(RedDot::Hair, hairs), std::vector{second});
+    second->SetRedDotType(RedDot::Adorn);  // back in its place, not at the end
+    EXPECT_EQ(tail(RedDot::Adorn, adorns), (std::vector{first, second, third}));
+    EXPECT_EQ(tail(RedDot::Hair, hairs), std::vector<RedDotNode*>{});
+
+    world_.engine().Destroy(second->gameObject());
+    world_.Step();
+    EXPECT_EQ(tail(RedDot::Adorn, adorns), (std::vector{first, third}));
+}
+
+// A change to the store or the badges, and the kind of badge whose reading it concerns.
+struct StoreChange {
+    const char* what;
+    RedDotSystem::RedDot kind;
+    std::function<void()> change;
+};
+
 // The HUD icons skip their pass while a reading of what the rules read equals the last one, so
 // every change a rule can see must change the reading; a change to another kind's row must not.
 TEST_F(BadgeRules, EveryChangeARuleCanSeeChangesTheReadingOfItsKind) {
@@ -234,13 +278,10 @@ TEST_F(BadgeRules, EveryChangeARuleCanSeeChangesTheReadingOfItsKind) {
     system.AddRedDot(other);
     platform::DateTime now = world_.engine().clock().Now();
     b.SetEmployeeUnlockCD(100, now.AddSeconds(1));
-    const int32_t letter = b.GetNotHadLetterID().front();
+    const int32_t letter = HairClaimedLetter();
+    ASSERT_FALSE(b.GetHadLetter(letter));
     using RedDot = RedDotSystem::RedDot;
-    const struct {
-        const char* what;
-        RedDot kind;
-        std::function<void()> change;
-    } cases[] = {
+    const StoreChange cases[] = {
         {"silver", RedDot::Adorn, [&] { b.Currency.SetPlayerSilver(b.GetPlayerSilver() + 1); }},
         {"silver, for the staff", RedDot::Employee, [&] { b.Currency.SetPlayerSilver(b.GetPlayerSilver() + 1); }},
         {"gold", RedDot::Hair, [&] { b.Currency.SetPlayerGold(b.GetPlayerGold() + 1); }},
@@ -253,7 +294,7 @@ TEST_F(BadgeRules, EveryChangeARuleCanSeeChangesTheReadingOfItsKind) {
         {"a cool-down running out", RedDot::Employee, [&] { now = now.AddSeconds(1); }},
         {"the therapy area opening", RedDot::Employee, [&] { b.SetUnlockTherapeuticCentre(true); }},
         {"the perfume area opening", RedDot::Adorn, [&] { b.SetUnlockPerfumeResearchCentre(true); }},
-        {"a letter received", RedDot::Hair, [&] { b.SetHadLetter(letter); }},
+        {"a letter a hairstyle claims received", RedDot::Hair, [&] { b.SetHadLetter(letter); }},
         {"a badge registered", RedDot::Adorn, [&] { system.AddRedDot(later); }},
         {"a badge destroyed, before the engine finishes it", RedDot::Adorn,
          [&] { world_.engine().Destroy(other.gameObject()); }},
@@ -262,7 +303,7 @@ TEST_F(BadgeRules, EveryChangeARuleCanSeeChangesTheReadingOfItsKind) {
         {"a badge's dot", RedDot::Adorn, [&] { row.ShowRedDot(false); }},
         {"a badge's markers alone", RedDot::Adorn, [&] { row.ShowRedDot(true); }},
         {"a badge's row switched off", RedDot::Adorn, [&] { row.gameObject().SetActive(false); }},
-        {"a badge changing kind", RedDot::Hair, [&] { row.RedDotType = RedDot::Hair; }},
+        {"a badge changing kind", RedDot::Hair, [&] { row.SetRedDotType(RedDot::Hair); }},
     };
     for (const auto& c : cases) {
         BadgeInputs inputs;
@@ -274,11 +315,41 @@ TEST_F(BadgeRules, EveryChangeARuleCanSeeChangesTheReadingOfItsKind) {
 
     // Another kind's icon sets its own rows every frame: that must not wake this one.
     BadgeInputs adorn;
-    later.RedDotType = RedDot::Employee;
+    later.SetRedDotType(RedDot::Employee);
     adorn.Changed(b, now, system, RedDot::Adorn);
     later.ShowRedDot(false);
     later.gameObject().SetActive(false);
     EXPECT_FALSE(adorn.Changed(b, now, system, RedDot::Adorn));
+}
+
+// The records a kind's rules never read (another kind's own, and levels or letters no row of the
+// kind claims) are left out of its reading, so that they do not wake its icon.
+TEST_F(BadgeRules, AChangeNoRuleOfTheKindCanSeeLeavesItsReadingAlone) {
+    BeanManager& b = beans();
+    RedDotSystem& system = *RedDotSystem::Instance();
+    system.AddRedDot(RowBadge(9100));
+    const platform::DateTime now = world_.engine().clock().Now();
+    const int32_t claimed = HairClaimedLetter();
+    int32_t unclaimed = 0;
+    for (int32_t id : b.GetNotHadLetterID())
+        if (id != claimed) unclaimed = id;
+    ASSERT_NE(unclaimed, 0);
+    using RedDot = RedDotSystem::RedDot;
+    const StoreChange cases[] = {
+        {"an employee level", RedDot::Adorn, [&] { b.SetEmployeeLv(100, b.GetEmployeeLv(100) + 1); }},
+        {"an employee level, for the hairstyles", RedDot::Hair, [&] { b.SetEmployeeLv(100, b.GetEmployeeLv(100) + 1); }},
+        {"a decoration level", RedDot::Employee, [&] { b.SetAdornLv(9100, b.GetAdornLv(9100) + 1); }},
+        {"a decoration level no hairstyle claims", RedDot::Hair, [&] { b.SetAdornLv(9200, b.GetAdornLv(9200) + 1); }},
+        {"a hairstyle level no decoration claims", RedDot::Adorn, [&] { b.SetHairLv(400, b.GetHairLv(400) + 1); }},
+        {"a letter no hairstyle claims", RedDot::Hair, [&] { b.SetHadLetter(unclaimed); }},
+        {"a letter, for the staff", RedDot::Employee, [&] { b.SetHadLetter(claimed); }},
+    };
+    for (const auto& c : cases) {
+        BadgeInputs inputs;
+        inputs.Changed(b, now, system, c.kind);
+        c.change();
+        EXPECT_FALSE(inputs.Changed(b, now, system, c.kind)) << c.what;
+    }
 }
 
 }  // namespace

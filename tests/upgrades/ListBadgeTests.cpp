@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "ui/RedDotNode.h"
 #include "ui/RedDotSystem.h"
+#include "upgrades/PurchaseTerms.h"
 #include "../ui/SalonWindows.h"
 
 using namespace Vexel;
@@ -48,7 +49,7 @@ protected:
     bool IconLit(const std::string& icon) { return Find("MenuPanel/BottomMenu/" + icon + "/RedDotNode/IconMain").activeSelf(); }
     size_t Registered(RedDotSystem::RedDot kind) {
         const auto nodes = RedDotSystem::Instance()->GetRedDots();
-        return size_t(std::count_if(nodes.begin(), nodes.end(), [kind](const RedDotNode* node) { return node->IsAlive() && node->RedDotType == kind; }));
+        return size_t(std::count_if(nodes.begin(), nodes.end(), [kind](const RedDotNode* node) { return node->IsAlive() && node->GetRedDotType() == kind; }));
     }
 };
 
@@ -150,7 +151,7 @@ protected:
     static std::string Rows(RedDotSystem::RedDot kind) {
         std::string rows;
         for (const RedDotNode* node : RedDotSystem::Instance()->GetRedDots()) {
-            if (!node->IsAlive() || node->RedDotType != kind) continue;
+            if (!node->IsAlive() || node->GetRedDotType() != kind) continue;
             rows += std::to_string(node->Group) + (node->gameObject().activeSelf() ? "+" : "-") + (node->isShow ? "*" : ".");
             for (const char* marker : {"IconMain", "IconSub", "Update", "NoUpdate"})
                 rows += node->gameObject().FindChild(marker)->activeSelf() ? '1' : '0';
@@ -167,7 +168,7 @@ protected:
             const bool lit = IconLit(icon.name);
             bool shown = false;
             for (RedDotNode* node : RedDotSystem::Instance()->GetRedDots()) {
-                if (!node->IsAlive() || node->RedDotType != icon.kind) continue;
+                if (!node->IsAlive() || node->GetRedDotType() != icon.kind) continue;
                 (RedDotSystem::Instance()->*icon.rule)(*node, node->Group);
                 if ((shown = node->isShow)) break;
             }
@@ -178,7 +179,7 @@ protected:
 
     RedDotNode& Row(RedDotSystem::RedDot kind, int32_t group) {
         for (RedDotNode* node : RedDotSystem::Instance()->GetRedDots())
-            if (node->IsAlive() && node->RedDotType == kind && node->Group == group) return *node;
+            if (node->IsAlive() && node->GetRedDotType() == kind && node->Group == group) return *node;
         throw std::runtime_error("no row badge of group " + std::to_string(group));
     }
     // A row badge of a decoration as the lists build them, registered.
@@ -186,7 +187,7 @@ protected:
         platform::GameObject& badge = engine().CreateObject("RedDotNode");
         for (const char* marker : {"IconMain", "IconSub", "Update", "NoUpdate"}) engine().CreateObject(marker, &badge);
         auto& node = badge.AddComponent<RedDotNode>();
-        node.RedDotType = RedDotSystem::RedDot::Adorn;
+        node.SetRedDotType(RedDotSystem::RedDot::Adorn);
         node.Group = group;
         RedDotSystem::Instance()->AddRedDot(node);
     }
@@ -255,6 +256,52 @@ TEST_F(HudIcons, EveryChangeShowsOnTheRowsAndIconsInTheFrameItHappens) {
         ExpectAsTheRulesLeaveThem(when);
     }
     EXPECT_TRUE(IconLit("EmployeeIcon"));
+}
+
+// A hairstyle's claims are read from records outside the hairstyles' own: a claim met shows on
+// the rows and the icon in the frame it happens.
+TEST_F(HudIcons, AHairstylesClaimMetShowsInTheFrameItHappens) {
+    const DataManager& data = DataManager::Instance();
+    const Hair *byLetter = nullptr, *byDecoration = nullptr;
+    for (const auto& group : data.GetAllHairs()) {
+        const Hair& first = group.rows.front();
+        if (!byLetter && first.LetterClaim > 0) byLetter = &first;
+        if (!byDecoration && PurchaseTerms::Of(first).Find(Claim::Kind::Adorn)) byDecoration = &first;
+    }
+    ASSERT_TRUE(byLetter && byDecoration);
+    ASSERT_FALSE(beans().GetHadLetter(byLetter->LetterClaim));
+    const Claim decoration = *PurchaseTerms::Of(*byDecoration).Find(Claim::Kind::Adorn);
+    const auto last = [&](int32_t group) { return int32_t(data.GetHairs(group)->size()) - 1; };
+    beans().SetHairLv(BoughtHairstyle, last(BoughtHairstyle));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool lit;
+    } steps[] = {
+        {"a hairstyle whose letter has not come",
+         [&] {
+             beans().SetHairLv(byLetter->Group, 0);
+             beans().Currency.SetPlayerSilver(byLetter->UnlockCost);
+         },
+         false},
+        {"its letter arriving", [&] { beans().SetHadLetter(byLetter->LetterClaim); }, true},
+        {"it at its last level", [&] { beans().SetHairLv(byLetter->Group, last(byLetter->Group)); }, false},
+        {"a hairstyle whose decoration is a level short",
+         [&] {
+             beans().SetHairLv(byDecoration->Group, 0);
+             beans().SetAdornLv(int32_t(decoration.value), decoration.level - 1);
+             beans().Currency.SetPlayerSilver(byDecoration->UnlockCost);
+         },
+         false},
+        {"the decoration reaching the level", [&] { beans().SetAdornLv(int32_t(decoration.value), decoration.level); },
+         true},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        game_->Step();
+        EXPECT_EQ(IconLit("HairIcon"), step.lit) << step.what;
+        ExpectAsTheRulesLeaveThem(step.what);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/Log.h"
@@ -21,10 +22,11 @@ std::shared_ptr<TrackEntry> AnimationState::Create(int track, std::string_view n
     if (!animation || track < 0) {
         Log::Warning("Animation not found: " + std::string(name) + " on skeleton " + (data_ ? data_->Name() : "(none)") +
                      " track " + std::to_string(track));
-        return std::shared_ptr<TrackEntry>(new TrackEntry(nullptr, std::string(name), track, loop));
+        return std::make_shared<TrackEntry>(TrackEntry::Placed{}, nullptr, std::string(name), track, loop);
     }
-    std::shared_ptr<TrackEntry> entry(new TrackEntry(animation, std::string(name), track, loop));
+    auto entry = std::make_shared<TrackEntry>(TrackEntry::Placed{}, animation, std::string(name), track, loop);
     entry->placedDuringStep_ = stepping_;
+    placedDuringStep_ = placedDuringStep_ || stepping_;
     return entry;
 }
 
@@ -98,6 +100,7 @@ void AnimationState::Step(float dt) {
     stepping_ = true;
     for (size_t track = 0; track < tracks_.size(); ++track) StepTrack(int(track), delta);
     stepping_ = false;
+    if (!std::exchange(placedDuringStep_, false)) return;
     for (Track& slot : tracks_) {
         if (slot.current) slot.current->placedDuringStep_ = false;
         for (const std::shared_ptr<TrackEntry>& queued : slot.queue) queued->placedDuringStep_ = false;
@@ -139,6 +142,11 @@ bool AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, double ta
     e.advanced_ = true;
     // A callback may queue a follower, which can bring the hand-over forward.
     auto limit = [&] { return e.handover_ ? std::min(target, *e.handover_) : target; };
+    // Most steps of a loop cross no moment: skip the search for them.
+    if (!fromIncluded && limit() >= from && limit() < e.quietUntil_) {
+        e.time_ = limit();
+        return true;
+    }
     auto due = [&](double at) { return (at > from || (at == from && fromIncluded)) && at <= limit(); };
 
     for (long loop = e.loop_ ? long(std::floor(from / duration)) : 0; loop * duration <= limit(); ++loop) {
@@ -159,7 +167,28 @@ bool AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, double ta
         if (!e.loop_) break;
     }
     e.time_ = limit();
+    e.quietUntil_ = NextMoment(e);
     return true;
+}
+
+// The earliest moment after the entry's time that a later advance could report (or a time
+// no later than it): an advance that ends before it reports nothing. Every moment of a loop
+// lies at or after the loop's start, so the search stops at the first loop starting beyond it.
+double AnimationState::NextMoment(const TrackEntry& e) {
+    const AnimationData& animation = *e.animation_;
+    const double duration = animation.duration;
+    const double from = e.time_;
+    if (!(duration > 0)) return from;
+    double next = std::numeric_limits<double>::infinity();
+    for (long loop = e.loop_ ? long(std::floor(from / duration)) : 0; loop * duration < next; ++loop) {
+        const double base = loop * duration;
+        for (const AnimationEvent& event : animation.events) {
+            if (double at = base + event.time; at > from) next = std::min(next, at);
+        }
+        if (double end = base + duration; end > from) next = std::min(next, end);
+        if (!e.loop_) break;
+    }
+    return next;
 }
 
 void AnimationState::HandOver(int track) {

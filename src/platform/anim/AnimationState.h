@@ -71,6 +71,7 @@ private:
     bool Silenced() const;
     void StepTrack(int track, double delta);
     bool Advance(const std::shared_ptr<TrackEntry>& entry, double target);
+    static double NextMoment(const TrackEntry& entry);
     void HandOver(int track);
     void Report(TrackEntry& entry, TrackEntry::Callback TrackEntry::*own, const Event<TrackEntry&>& all);
     void ReportEvent(TrackEntry& entry, const AnimationEvent& event);
@@ -80,6 +81,7 @@ private:
     std::vector<Track> tracks_;
     float timeScale_ = 1;
     bool stepping_ = false;
+    bool placedDuringStep_ = false;  // some entry waits for the next step
 };
 
 }  // namespace platform

@@ -12,7 +12,29 @@ class AnimationState;
 // One animation placed on a track, current or queued. Callbacks may be set at any time
 // before the moment they report; each one runs before the state-wide callback of its kind.
 class TrackEntry {
+    // Stepping reads these every frame: they come first, next to the shared count.
+    const AnimationData* animation_;
+    double time_ = 0;
+    double wait_ = 0;                  // a delay before a first entry on an empty track starts
+    int track_;
+    bool loop_;
+    bool started_ = false;
+    bool advanced_ = false;            // moments at time 0 are reported on the first advance only
+    bool placedDuringStep_ = false;    // waits for the next step
+    std::optional<double> handover_;   // track time at which the queued follower takes over
+    double quietUntil_ = 0;            // no moment lies after time_ and before this
+    std::string name_;
+
+    friend class AnimationState;
+    // Only the state makes entries (in one allocation with their shared count).
+    struct Placed {
+        explicit Placed() = default;
+    };
+
 public:
+    TrackEntry(Placed, const AnimationData* animation, std::string name, int track, bool loop)
+        : animation_(animation), track_(track), loop_(loop), name_(std::move(name)) {}
+
     using Callback = std::function<void(TrackEntry&)>;
     using EventCallback = std::function<void(TrackEntry&, const AnimationEvent&)>;
 
@@ -32,22 +54,6 @@ public:
     Callback onEnd;        // it will never play again: replaced, cleared or followed by a queued entry
     Callback onComplete;   // the end of each loop; once for an entry that does not loop
     EventCallback onEvent;
-
-private:
-    friend class AnimationState;
-    TrackEntry(const AnimationData* animation, std::string name, int track, bool loop)
-        : animation_(animation), name_(std::move(name)), track_(track), loop_(loop) {}
-
-    const AnimationData* animation_;
-    std::string name_;
-    int track_;
-    bool loop_;
-    double time_ = 0;
-    double wait_ = 0;                  // a delay before a first entry on an empty track starts
-    std::optional<double> handover_;   // track time at which the queued follower takes over
-    bool started_ = false;
-    bool advanced_ = false;            // moments at time 0 are reported on the first advance only
-    bool placedDuringStep_ = false;    // waits for the next step
 };
 
 }  // namespace platform

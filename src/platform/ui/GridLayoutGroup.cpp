@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "platform/FieldReader.h"
 #include "platform/ui/RectTransform.h"
@@ -24,9 +25,7 @@ constexpr std::pair<std::string_view, GridConstraint> ConstraintNames[] = {
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 }  // namespace
 
-void GridLayoutGroup::SetLayout() {
-    const auto children = LayoutChildren();
-    if (children.empty() || !rectTransform()) return;
+void GridLayoutGroup::PlaceChildren(const std::vector<RectTransform*>& children) {
     const int n = int(children.size());
     auto fitting = [&](int axis) {
         const float step = axis == 0 ? cellSize.x + spacing.x : cellSize.y + spacing.y;
@@ -60,6 +59,11 @@ void GridLayoutGroup::SetLayout() {
         SetChildAlongAxis(*children[size_t(i)], 0, start.x + (cellSize.x + spacing.x) * float(column), cellSize.x);
         SetChildAlongAxis(*children[size_t(i)], 1, start.y + (cellSize.y + spacing.y) * float(row), cellSize.y);
     }
+}
+
+bool GridLayoutGroup::KeepSettings() {
+    const Settings now{cellSize, spacing, startCorner, startAxis, constraint, constraintCount};
+    return std::exchange(used_, now) == now;
 }
 
 void GridLayoutGroup::LoadFields(FieldReader& fields) {

@@ -18,10 +18,25 @@ public:
     GridConstraint constraint = GridConstraint::Flexible;
     int constraintCount = 2;
 
-    void SetLayout() override;
     // Fields: those of a layout group and "cellSize", "spacing", "startCorner", "startAxis",
     // "constraint", "constraintCount".
     void LoadFields(FieldReader& fields) override;
+
+protected:
+    void PlaceChildren(const std::vector<RectTransform*>& children) override;
+    bool KeepSettings() override;
+
+private:
+    struct Settings {
+        Vec2 cellSize, spacing;
+        GridCorner startCorner;
+        GridAxis startAxis;
+        GridConstraint constraint;
+        int constraintCount;
+        bool operator==(const Settings&) const = default;
+    };
+
+    Settings used_{};
 };
 
 }  // namespace platform

@@ -1,13 +1,13 @@
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
+#include <utility>
+
 #include "platform/FieldReader.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
 
-void HorizontalOrVerticalLayoutGroup::SetLayout() {
-    const auto children = LayoutChildren();
-    if (children.empty() || !rectTransform()) return;
+void HorizontalOrVerticalLayoutGroup::PlaceChildren(const std::vector<RectTransform*>& children) {
     const int main = vertical_ ? 1 : 0;
     const int cross = 1 - main;
     const bool controlMain = vertical_ ? childControlHeight : childControlWidth;
@@ -29,6 +29,11 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
         SetChildAlongAxis(*child, cross, StartOffset(cross, crossLength), crossLength);
         position += length + spacing;
     }
+}
+
+bool HorizontalOrVerticalLayoutGroup::KeepSettings() {
+    const Settings now{spacing, childControlWidth, childControlHeight};
+    return std::exchange(used_, now) == now;
 }
 
 void HorizontalOrVerticalLayoutGroup::LoadFields(FieldReader& fields) {

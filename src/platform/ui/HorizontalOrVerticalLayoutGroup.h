@@ -12,15 +12,23 @@ public:
     bool childControlWidth = false;
     bool childControlHeight = false;
 
-    void SetLayout() override;
     // Fields: those of a layout group and "spacing", "childControlWidth", "childControlHeight".
     void LoadFields(FieldReader& fields) override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+    void PlaceChildren(const std::vector<RectTransform*>& children) override;
+    bool KeepSettings() override;
 
 private:
+    struct Settings {
+        float spacing;
+        bool childControlWidth, childControlHeight;
+        bool operator==(const Settings&) const = default;
+    };
+
     bool vertical_;
+    Settings used_{};
 };
 
 }  // namespace platform

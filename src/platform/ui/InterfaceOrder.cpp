@@ -42,12 +42,14 @@ const std::vector<Canvas*>& InterfaceOrder::Canvases() {
         Canvas* canvas;
         std::vector<size_t> key;
     };
-    HierarchyOrder hierarchy(engine_);
     std::vector<Entry> entries;
     for (Canvas* canvas : registry_.canvases()) {
-        if (canvas->IsAlive() && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
-            entries.push_back({canvas, hierarchy.KeyOf(canvas->gameObject())});
-        }
+        if (canvas->IsAlive() && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) entries.push_back({canvas, {}});
+    }
+    // A lone canvas needs no place in the tree (working one out indexes every root's siblings).
+    if (entries.size() > 1) {
+        HierarchyOrder hierarchy(engine_);
+        for (Entry& entry : entries) entry.key = hierarchy.KeyOf(entry.canvas->gameObject());
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;

@@ -9,22 +9,58 @@
 
 namespace platform {
 
-RectTransform* LayoutGroup::rectTransform() const { return gameObject().TransformAs<RectTransform>(); }
+void LayoutGroup::SetLayout() {
+    const bool sameSettings = KeepSettings();
+    const bool sameOwnSettings = usedPadding_ == padding && usedAlignment_ == childAlignment;
+    usedPadding_ = padding;
+    usedAlignment_ = childAlignment;
+    if (sameSettings && sameOwnSettings && Settled()) return;
+    const uint64_t scene = engine().SceneVersion();
+    CollectChildren();
+    const RectTransform* rect = RectTransform::Cast(gameObject().transform());
+    settled_ = false;
+    if (!rect) return;
+    size_ = rect->size();
+    if (!children_.empty()) PlaceChildren(children_);
+    Record(scene, *rect);
+}
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-    std::vector<RectTransform*> children;
+bool LayoutGroup::Settled() const {
+    // The scene comes first: while it holds, the children kept from the last pass still exist.
+    if (!settled_ || engine().SceneVersion() != scene_) return false;
+    const RectTransform* rect = RectTransform::Cast(gameObject().transform());
+    if (!rect || rect->Changes() != ownChanges_) return false;
+    for (const Placed& child : placed_) {
+        if (child.rect->Changes() != child.changes || child.rect->localPosition.xy() != child.position) return false;
+    }
+    return true;
+}
+
+void LayoutGroup::CollectChildren() {
+    children_.clear();
+    placed_.clear();
     for (auto& child : gameObject().children()) {
         if (!child->IsAlive() || !child->activeSelf()) continue;
-        if (auto* rect = child->TransformAs<RectTransform>()) children.push_back(rect);
+        if (auto* rect = RectTransform::Cast(child->transform())) {
+            children_.push_back(rect);
+            placed_.push_back({rect, rect->Changes(), {}});
+        }
     }
-    return children;
+}
+
+void LayoutGroup::Record(uint64_t scene, const RectTransform& rect) {
+    settled_ = true;
+    for (Placed& child : placed_) {
+        if (child.rect->Changes() != child.changes) settled_ = false;
+        child.changes = child.rect->Changes();
+        child.position = child.rect->localPosition.xy();
+    }
+    scene_ = scene;
+    ownChanges_ = rect.Changes();
 }
 
 float LayoutGroup::InnerSize(int axis) const {
-    const RectTransform* rect = rectTransform();
-    if (!rect) return 0;
-    const Vec2 size = rect->size();
-    return axis == 0 ? size.x - padding.left - padding.right : size.y - padding.top - padding.bottom;
+    return axis == 0 ? size_.x - padding.left - padding.right : size_.y - padding.top - padding.bottom;
 }
 
 float LayoutGroup::StartOffset(int axis, float required) const {

@@ -13,7 +13,7 @@ Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
 RectTransform& RectTransform::Of(GameObject& object) {
-    if (auto* rect = object.TransformAs<RectTransform>()) return *rect;
+    if (auto* rect = Cast(object.transform())) return *rect;
     object.SetTransform(std::make_unique<RectTransform>(object));
     auto& rect = *object.TransformAs<RectTransform>();
     rect.Place();
@@ -23,10 +23,11 @@ RectTransform& RectTransform::Of(GameObject& object) {
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = parent();
-    return p ? dynamic_cast<RectTransform*>(p) : nullptr;
+    return p ? Cast(*p) : nullptr;
 }
 
 void RectTransform::Resize(const RectTransform* parent) {
+    ++changes_;
     const Vec2 parentSize = parent ? parent->size_ : Vec2{};
     size_ = Mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
 }
@@ -43,6 +44,7 @@ Vec2 RectTransform::AnchorReference(const RectTransform* p) const {
 Vec2 RectTransform::anchoredPosition() const { return anchored_ + (localPosition.xy() - placedLocal_); }
 
 void RectTransform::Place() {
+    ++changes_;
     const RectTransform* p = parentRect();
     Resize(p);
     anchored_ = anchoredPosition();
@@ -54,7 +56,7 @@ void RectTransform::Place() {
 
 void RectTransform::PlaceChildren() {
     for (size_t i = 0; i < childCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) {
+        if (auto* child = Cast(*GetChild(i))) {
             child->Place();
             child->PlaceChildren();
         }

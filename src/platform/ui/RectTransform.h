@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <typeinfo>
 
 #include "platform/Transform.h"
 #include "platform/ui/Rect.h"
@@ -25,6 +27,12 @@ public:
 
     // The object's rect transform, made from its plain transform when it has none yet (nodes built by code).
     static RectTransform& Of(GameObject& object);
+    // The transform as a rect transform, or none. Per-frame passes use it: the exact type is
+    // checked first, far cheaper than the dynamic cast that stays for anything else.
+    static RectTransform* Cast(Transform& transform) {
+        if (typeid(transform) == typeid(RectTransform)) return static_cast<RectTransform*>(&transform);
+        return dynamic_cast<RectTransform*>(&transform);
+    }
 
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
@@ -51,6 +59,10 @@ public:
     Vec2 size() const { return size_; }
     // Corners in world space: lower-left, upper-left, upper-right, lower-right.
     std::array<Vec3, 4> WorldCorners() const;
+
+    // Moves on with every change of its rectangle or its place in its parent (not with direct writes
+    // of the local position), so passes can tell that it has not changed since they last looked.
+    uint32_t Changes() const { return changes_; }
 
     RectTransform* parentRect() const;
     // The root canvas it belongs to, or none outside a canvas.
@@ -83,6 +95,7 @@ private:
     Vec2 size_{100, 100};
     Vec2 anchored_{};
     Vec2 placedLocal_{};  // the local x and y this rectangle last wrote
+    uint32_t changes_ = 0;
 };
 
 }  // namespace platform

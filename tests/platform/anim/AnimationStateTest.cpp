@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
@@ -61,6 +63,38 @@ TEST_F(AnimationStateTest, LoopReportsEveryLoopAcrossOneBigStepAsAcrossSmallOnes
     Watch(small.SetAnimation(0, "walk", true));
     for (int frame = 0; frame < 210; ++frame) small.Step(1.0f / 60);
     EXPECT_EQ(Take(), expected);
+}
+
+// Frames between moments report nothing, yet no moment is lost or reported late, whatever the
+// frame length, also when a follower is queued in the middle of a quiet stretch.
+TEST_F(AnimationStateTest, EveryMomentIsReportedAtItsTimeWhateverTheFrameLength) {
+    const Reports expected{"event walk step @0.25", "event walk step @0.75", "complete walk @1",
+                           "event walk step @1.25", "event walk step @1.75", "complete walk @2",
+                           "end walk", "start sit", "event sit down @0.5", "complete sit @0.5"};
+    for (double frame : {1.0 / 60, 1.0 / 30, 0.1, 0.25, 0.37, 0.001}) {
+        SCOPED_TRACE(frame);
+        AnimationState stepped(TestSkeleton());
+        Reports reported;
+        auto note = [&](const std::string& what, const TrackEntry& e, const std::string& event = "") {
+            char at[32];
+            std::snprintf(at, sizeof at, " @%g", e.TrackTime());
+            reported.push_back(what + " " + e.Name() + event + at);
+        };
+        auto watch = [&](const std::shared_ptr<TrackEntry>& entry) {
+            entry->onStart = [&](TrackEntry& e) { reported.push_back("start " + e.Name()); };
+            entry->onEnd = [&](TrackEntry& e) { reported.push_back("end " + e.Name()); };
+            entry->onComplete = [&](TrackEntry& e) { note("complete", e); };
+            entry->onEvent = [&](TrackEntry& e, const AnimationEvent& event) { note("event", e, " " + event.name); };
+        };
+        watch(stepped.SetAnimation(0, "walk", true));
+        stepped.Step(0);
+        reported.clear();
+        double time = 0;
+        for (; time < 1.3; time += frame) stepped.Step(float(frame));
+        watch(stepped.AddAnimation(0, "sit", false));
+        for (; time < 3.5; time += frame) stepped.Step(float(frame));
+        EXPECT_EQ(reported, expected);
+    }
 }
 
 TEST_F(AnimationStateTest, ReplacedEntryEndsAtOnceAndNeverCompletes) {

@@ -29,6 +29,7 @@ public:
     using UiFixture::Find;
     using UiFixture::Get;
     using UiFixture::RectAt;
+    platform::Engine& Engine() { return engine(); }
 
 protected:
     Rect ItemRect(int i) { return *RectAt("Canvas/Panel/Item" + std::to_string(i)).ScreenRect(); }
@@ -65,13 +66,14 @@ TEST_F(LayoutGroupTest, AHiddenChildTakesNoPlaceAndShowingItAgainMakesRoom) {
 }
 
 // The closing layout pass of a frame places what the frame's updates changed, whatever was laid
-// out at its start.
+// out at its start, and after frames in which nothing changed (the group has nothing to move).
 struct LateChangeCase {
     const char* name;
     const char* panelFields;  // of the panel, before it is built
     bool groupEnabled;
     std::function<void(LayoutGroupTest&)> change;  // during an update
     Rect item2;
+    std::function<void(LayoutGroupTest&)> setup = nullptr;  // once the scene is loaded
 };
 
 class LateChangeTest : public LayoutGroupTest, public ::testing::WithParamInterface<LateChangeCase> {};
@@ -82,6 +84,7 @@ TEST_P(LateChangeTest, IsLaidOutByTheEndOfTheFrameItHappensIn) {
     panel.insert(1, c.panelFields);
     LoadScene(CanvasScene(panel));
     Get<HorizontalLayoutGroup>("Canvas/Panel").SetEnabled(c.groupEnabled);
+    if (c.setup) c.setup(*this);
     Frames(1);
     auto& probe = engine().CreateObject("Probe").AddComponent<testsupport::UpdateProbe>();
     Frames(1);  // the probe starts
@@ -105,7 +108,48 @@ INSTANTIATE_TEST_SUITE_P(
                        Rect{340, 935, 100, 50}},
         LateChangeCase{"ItemMovedFirst", "", true,
                        [](LayoutGroupTest& t) { t.RectAt("Canvas/Panel/Item2").SetAsFirstSibling(); },
-                       Rect{240, 935, 100, 50}}),
+                       Rect{240, 935, 100, 50}},
+        LateChangeCase{"ItemDestroyed", "", true, [](LayoutGroupTest& t) { t.Engine().Destroy(t.Find("Canvas/Panel/Item1")); },
+                       Rect{340, 935, 100, 50}},
+        LateChangeCase{"ItemAddedFirst", "", true,
+                       [](LayoutGroupTest& t) {
+                           RectTransform& added = RectTransform::Of(t.Engine().CreateObject("New", &t.Find("Canvas/Panel")));
+                           added.SetSizeDelta({100, 50});
+                           added.SetAsFirstSibling();
+                       },
+                       Rect{540, 935, 100, 50}},
+        // A plain child takes no place until it gets a rectangle.
+        LateChangeCase{"PlainChildGivenARect", "", true,
+                       [](LayoutGroupTest& t) { RectTransform::Of(t.Find("Canvas/Panel/Plain")).SetSizeDelta({100, 50}); },
+                       Rect{540, 935, 100, 50},
+                       [](LayoutGroupTest& t) {
+                           t.Engine().CreateObject("Plain", &t.Find("Canvas/Panel")).transform().SetAsFirstSibling();
+                       }},
+        LateChangeCase{"ItemWidened", "", true, [](LayoutGroupTest& t) { t.RectAt("Canvas/Panel/Item0").SetSizeDelta({150, 50}); },
+                       Rect{490, 935, 100, 50}},
+        // Its rectangle moves with the pivot until the group places it again.
+        LateChangeCase{"ItemPivotMoved", "", true, [](LayoutGroupTest& t) { t.RectAt("Canvas/Panel/Item2").SetPivot({0, 0}); },
+                       Rect{440, 935, 100, 50}},
+        // A direct write of the position, as a tween makes, is undone by the group.
+        LateChangeCase{"ItemPushedAside", "", true,
+                       [](LayoutGroupTest& t) { t.RectAt("Canvas/Panel/Item2").localPosition.x += 30; },
+                       Rect{440, 935, 100, 50}},
+        LateChangeCase{"PanelWidened", "", true, [](LayoutGroupTest& t) { t.RectAt("Canvas/Panel").SetSizeDelta({800, 400}); },
+                       Rect{340, 935, 100, 50}},
+        LateChangeCase{"PaddingChanged", "", true,
+                       [](LayoutGroupTest& t) { t.Get<HorizontalLayoutGroup>("Canvas/Panel").padding.left = 20; },
+                       Rect{460, 935, 100, 50}},
+        LateChangeCase{"AlignmentChanged", "", true,
+                       [](LayoutGroupTest& t) {
+                           t.Get<HorizontalLayoutGroup>("Canvas/Panel").childAlignment = TextAnchor::MiddleRight;
+                       },
+                       Rect{740, 935, 100, 50}},
+        LateChangeCase{"SpacingChanged", "", true,
+                       [](LayoutGroupTest& t) { t.Get<HorizontalLayoutGroup>("Canvas/Panel").spacing = 5; },
+                       Rect{450, 935, 100, 50}},
+        LateChangeCase{"WidthControlled", "", true,
+                       [](LayoutGroupTest& t) { t.Get<HorizontalLayoutGroup>("Canvas/Panel").childControlWidth = true; },
+                       Rect{640, 935, 200, 50}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct GridCase {
@@ -141,5 +185,32 @@ INSTANTIATE_TEST_SUITE_P(
                  3, {{0, {440, 950}}, {1, {440, 1060}}, {2, {240, 950}}}},
         GridCase{"CentredBlock", R"(, "childAlignment": "MiddleCenter")", 2, {{0, {350, 910}}, {1, {550, 910}}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A grid's own settings, changed during an update, place its cells by the end of that frame.
+TEST_F(LayoutGroupTest, AGridFollowsItsSettingsChangedDuringAFrame) {
+    LoadScene(CanvasScene(Panel(R"({"type": "GridLayoutGroup", "cellSize": [180, 100], "spacing": [20, 10]})", 4)));
+    Frames(2);
+    auto& grid = Get<GridLayoutGroup>("Canvas/Panel");
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"cell size", [&] { grid.cellSize = {100, 100}; }},
+        {"spacing", [&] { grid.spacing = {0, 10}; }},
+        {"start corner", [&] { grid.startCorner = GridCorner::UpperRight; }},
+        {"start axis", [&] { grid.startAxis = GridAxis::Vertical; }},
+        {"constraint", [&] {
+             grid.constraint = GridConstraint::FixedRowCount;
+             grid.constraintCount = 4;
+         }},
+    };
+    // Lower-left corners of child 1 after each change, the earlier changes kept.
+    const std::vector<Vec2> child1 = {{360, 1060}, {340, 1060}, {440, 1060}, {340, 950}, {240, 950}};
+    auto& probe = engine().CreateObject("Probe").AddComponent<testsupport::UpdateProbe>();
+    Frames(1);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        probe.probe = changes[i].second;
+        Frames(1);
+        probe.probe = nullptr;
+        EXPECT_EQ(ItemRect(1).min(), child1[i]) << changes[i].first;
+    }
+}
 
 }  // namespace
