@@ -96,8 +96,12 @@ bool AchieveManager::Claimable(const AchieveData& data, const AchieveBean& bean)
 }
 
 bool AchieveManager::CanGetReward(int32_t group) const {
+    // Found by number: the HUD asks for every group each frame.
+    const AchieveData* data = AchieveDataList.Find(group);
+    const AchieveBean* bean = AchieveBeanList.Find(group);
+    if (data && bean) return Claimable(*data, *bean);
     const std::string key = std::to_string(group);
-    return Claimable(Data(key), Progress(key));
+    return Claimable(Data(key), Progress(key));  // throws for the one missing
 }
 
 int32_t AchieveManager::GetTaskProgress(const std::string& group) const { return Progress(group).taskProgress; }

@@ -1,5 +1,6 @@
 #include "ui/MenuIcon.h"
 
+#include <cstring>
 #include <optional>
 
 #include "core/BeanManager.h"
@@ -32,6 +33,13 @@ bool Guiding() {
 int32_t Step() { return GuideManager::Instance() ? GuideManager::Instance()->GuideStep() : 0; }
 
 BeanManager& Beans() { return *BeanManager::Instance(); }
+
+// Whether an icon bears a name of the dispatch. Every icon asks each frame, so the word's length
+// is known when compiling and most names differ in length alone.
+template <size_t N>
+bool Named(const std::string& name, const char (&word)[N]) {
+    return name.size() == N - 1 && std::memcmp(name.data(), word, N - 1) == 0;
+}
 
 }  // namespace
 
@@ -105,15 +113,15 @@ void MenuIcon::Dispatch() {
 
 void MenuIcon::OnUpdate() {
     const std::string& name = gameObject().name();
-    if (name == "MainTask") {
+    if (Named(name, "MainTask")) {
         RefreshMainTask();
-    } else if (name == "TaskIcon") {
+    } else if (Named(name, "TaskIcon")) {
         SetBadge(RedDotSystem::DailyTaskWaits() || RedDotSystem::AchievementWaits());
-    } else if (name == "HairIcon") {
+    } else if (Named(name, "HairIcon")) {
         RefreshRowBadges(RedDotSystem::RedDot::Hair, &RedDotSystem::ShowHair);
-    } else if (name == "AdornIcon") {
+    } else if (Named(name, "AdornIcon")) {
         RefreshRowBadges(RedDotSystem::RedDot::Adorn, &RedDotSystem::ShowAdron);
-    } else if (name == "EmployeeIcon" && Beans().GetHairLv(StaffHair) >= 1) {
+    } else if (Named(name, "EmployeeIcon") && Beans().GetHairLv(StaffHair) >= 1) {
         if (lockImage && lockImage->gameObject().activeSelf()) ShowStaffLock();
         RefreshRowBadges(RedDotSystem::RedDot::Employee, &RedDotSystem::ShowEmployee);
     }
@@ -127,8 +135,8 @@ void MenuIcon::RefreshMainTask() {
         gameObject().SetActive(false);  // the quest line is over
         return;
     }
-    const int32_t id = tasks[size_t(current)].ID;
-    const bool ready = beans.GetMainTaskBean(id) && beans.GetMainTaskFinish(id) && !beans.GetMainTaskGetReward(id);
+    const MainTaskBean* task = beans.GetMainTaskBean(tasks[size_t(current)].ID);
+    const bool ready = task && task->Finised && !task->GetReward;
     if (MainTaskSign) MainTaskSign->SetActive(!ready);
     SetBadge(ready);
 }
@@ -160,13 +168,7 @@ void MenuIcon::RefreshRowBadges(RedDotSystem::RedDot kind, RowRule rule) {
 }
 
 void MenuIcon::SetBadge(bool shown) {
-    RedDotNode* badge = redDotNode.Get();
-    if (!badge) return;
-    if (shown) {
-        badge->ShowRedDot(false);
-    } else {
-        badge->HideRedDot(false);
-    }
+    if (RedDotNode* badge = redDotNode.Get()) badge->SetShown(shown);
 }
 
 }  // namespace Vexel

@@ -140,13 +140,10 @@ bool PromotionMachine::Locked() const {
     return lockImage && beans && beans->GetAdornLv(PaidUnlock) < 1;
 }
 
-void PromotionMachine::ShowBadge(bool shown) {
-    if (!redDotNode) return;
-    if (shown && !Locked()) {
-        redDotNode->ShowRedDot(false);
-    } else {
-        redDotNode->HideRedDot(false);
-    }
+void PromotionMachine::ShowBadge(bool shown) { SetBadge(shown && !Locked()); }
+
+void PromotionMachine::SetBadge(bool on) {
+    if (RedDotNode* badge = redDotNode.Get()) badge->SetShown(on);
 }
 
 void PromotionMachine::ShowCoolDown(double secondsLeft) {
@@ -280,9 +277,11 @@ void PromotionMachine::OnUpdate() {
 }
 
 void PromotionMachine::RefreshPaidButton() {
-    if (lockImage && !Locked()) lockImage->SetActive(false);
-    // The badge follows the lock too, which opens whenever decoration 300 is bought.
-    ShowBadge(!inCd_);
+    // The badge follows the lock too, which opens whenever decoration 300 is bought; one look at
+    // the lock serves both.
+    const bool locked = Locked();
+    if (platform::GameObject* lock = lockImage.Get(); lock && !locked) lock->SetActive(false);
+    SetBadge(!inCd_ && !locked);
     if (!inCd_) return;
     delta_ += engine().DeltaTime();
     if (delta_ <= 1) return;

@@ -62,7 +62,9 @@ private:
     void RefreshPaidButton();
     void EndCoolDown();
     void ShowCoolDown(double secondsLeft);
+    // Shown while the paid promotion is open; SetBadge sets it as it is told.
     void ShowBadge(bool shown);
+    void SetBadge(bool on);
     void ShowQueueDialog(const std::string& calling) const;
     void ShowLockDialog() const;
     void DatasModify(Bean id, const std::string& value);

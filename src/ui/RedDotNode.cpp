@@ -52,6 +52,14 @@ void RedDotNode::HideRedDot(bool _update) {
     isShow = false;
 }
 
+void RedDotNode::SetShown(bool shown) {
+    if (shown) {
+        ShowRedDot(false);
+    } else {
+        HideRedDot(false);
+    }
+}
+
 int32_t RedDotNode::MarkersShown() const {
     if (!markers_) return -1;
     return int32_t(markers_->main) | int32_t(markers_->sub) << 1 | int32_t(markers_->update) << 2 |

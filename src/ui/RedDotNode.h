@@ -36,6 +36,8 @@ public:
     // `update`: the row's item is owned, so the upgrade marker stands for the dot.
     void ShowRedDot(bool update, bool showNumber = false);
     void HideRedDot(bool update);
+    // The dot alone, on or off: how a HUD icon's badge is set.
+    void SetShown(bool shown);
     // The markers last set, one bit each (IconMain 1, IconSub 2, Update 4, NoUpdate 8); -1 before
     // the first setting.
     int32_t MarkersShown() const;

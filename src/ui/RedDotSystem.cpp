@@ -136,17 +136,21 @@ void RedDotSystem::ShowTask(RedDotNode& _rd, int32_t _witch) const {
 }
 
 bool RedDotSystem::DailyTaskWaits() {
-    BeanManager& beans = *BeanManager::Instance();
-    for (auto& [id, task] : beans.GetTodayTaskBean())
-        if (beans.GetDailyTaskFinish(id) && !beans.GetDailyTaskFinishGeted(id)) return true;
+    for (const auto& [id, task] : BeanManager::Instance()->GetTodayTaskBean())
+        if (task.Finished && !task.Geted) return true;
     return false;
 }
 
 bool RedDotSystem::AchievementWaits() {
     const AchieveManager* book = AchieveManager::Instance();
     if (!book) return false;
-    for (const Achieve& row : DataManager::Instance().GetAchieves())
+    // A group's tiers are rows one after another; the group answers once.
+    std::optional<int32_t> asked;
+    for (const Achieve& row : DataManager::Instance().GetAchieves()) {
+        if (row.Group == asked) continue;
         if (book->CanGetReward(row.Group)) return true;
+        asked = row.Group;
+    }
     return false;
 }
 

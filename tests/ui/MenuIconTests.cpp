@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/BeanManager.h"
 #include "core/DataManager.h"
 #include "core/config/Advertising.h"
 #include "core/GameManager.h"
+#include "goals/AchieveManager.h"
 #include "platform/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/DialogPanel.h"
@@ -123,6 +125,44 @@ TEST_F(MenuIcons, TheStripsSlideOutWhileAWindowIsOpenAndBackWhenTheLastCloses) {
     EXPECT_EQ(bottom->anchoredPosition(), bottomAt);
     EXPECT_EQ(left->anchoredPosition(), leftAt);
     EXPECT_EQ(right->anchoredPosition(), rightAt);
+}
+
+// The task icon's badge shows while a finished daily task or an achievement tier waits to be
+// collected, whichever group it is in; the main quest's while the current task's reward waits.
+TEST_F(MenuIcons, TheTaskBadgesShowWhileARewardWaits) {
+    Find("MenuPanel/LeftMenu/MainTask").SetActive(true);  // as the first quest arrives
+    const DataManager& data = DataManager::Instance();
+    ASSERT_FALSE(beans().GetTodayTaskBean().empty());
+    DailyTaskBean& daily = beans().GetTodayTaskBean().begin()->second;
+    const auto achievement = [](int32_t group) -> AchieveBean& {
+        return *AchieveManager::Instance()->GetAchieveBeans().Find(group);
+    };
+    const auto tiers = [&](int32_t group) { return int32_t(data.GetAchieves(group)->size()); };
+    const int32_t first = data.GetAchieves().front().Group, last = data.GetAchieves().back().Group;
+    const int32_t quest = data.GetAllMainTasks()[size_t(beans().GetCurrentMainTask())].ID;
+    const auto lit = [&](const char* icon) { return Find(std::string("MenuPanel/LeftMenu/") + icon + "/RedDotNode/IconMain").activeSelf(); };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool tasks, mainQuest;
+    } steps[] = {
+        {"nothing to collect", [] {}, false, false},
+        {"a daily task finished", [&] { daily.Finished = true; }, true, false},
+        {"its reward collected", [&] { daily.Geted = true; }, false, false},
+        {"a tier of the last achievement group reached", [&] { achievement(last).value = 1'000'000'000; }, true, false},
+        {"all its tiers collected", [&] { achievement(last).taskProgress = tiers(last); }, false, false},
+        {"a tier of the first group reached", [&] { achievement(first).value = 1'000'000'000; }, true, false},
+        {"all its tiers collected too", [&] { achievement(first).taskProgress = tiers(first); }, false, false},
+        {"the quest's task finished", [&] { beans().SetMainTaskFinish(quest, true); }, false, true},
+        {"its reward collected", [&] { beans().SetMainTaskGetReward(quest, true); }, false, false},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        Seconds(0.1);
+        EXPECT_EQ(lit("TaskIcon"), step.tasks) << step.what;
+        EXPECT_EQ(lit("MainTask"), step.mainQuest) << step.what;
+        EXPECT_EQ(Find("MenuPanel/LeftMenu/MainTask/MainTaskSign").activeSelf(), !step.mainQuest) << step.what;
+    }
 }
 
 TEST_F(MenuIcons, ABadgeOfTheSettingsRaisedInAnEarlierRunShowsAtStart) {

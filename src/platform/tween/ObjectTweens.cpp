@@ -102,10 +102,9 @@ int ObjectTweens::Kill(Component& component, bool complete) {
 }
 
 std::function<bool()> ObjectTweens::AliveWhile(const Trackable& target) {
-    return [watch = target.Watch()] {
-        auto liveness = watch.lock();
-        return liveness && liveness->alive;
-    };
+    // The test holds the liveness record itself, which outlives the object and reads as dead once
+    // it is gone: asked every frame, it is a plain read instead of locking a weak reference.
+    return [record = target.Watch().lock()] { return record->alive; };
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #include "platform/ui/UiRaycaster.h"
 
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -11,26 +11,49 @@
 namespace platform {
 namespace {
 
-// A screen point in the space of each node under one canvas, worked out from the canvas down
-// once per node.
+// A screen point in the space of each node under one canvas, worked out from the canvas down.
+// The points of the last node's ancestors are kept: graphics come in tree order, so the next
+// one shares most of them.
 class LocalPoints {
 public:
-    LocalPoints(const Canvas& canvas, Vec2 screen) : canvas_(canvas), atCanvas_(canvas.ScreenToCanvasPoint(screen)) {}
+    LocalPoints(const Canvas& canvas, Vec2 screen) : canvas_(canvas) {
+        chain_.push_back({&canvas.gameObject(), Vec3(canvas.ScreenToCanvasPoint(screen))});
+    }
 
     const Canvas& canvas() const { return canvas_; }
 
     Vec3 At(const GameObject& node) {
-        if (&node == &canvas_.gameObject()) return atCanvas_;
-        if (auto it = points_.find(&node); it != points_.end()) return it->second;
-        const Vec3 local = node.transform().ParentToLocal(At(*node.parent()));
-        points_.emplace(&node, local);
-        return local;
+        below_.clear();
+        const GameObject* o = &node;
+        size_t kept = Kept(*o);
+        while (kept == 0) {
+            below_.push_back(o);
+            o = o->parent();
+            kept = Kept(*o);
+        }
+        chain_.resize(kept);
+        for (auto it = below_.rbegin(); it != below_.rend(); ++it) {
+            chain_.push_back({*it, (*it)->transform().ParentToLocal(chain_.back().point)});
+        }
+        return chain_.back().point;
     }
 
 private:
+    struct Point {
+        const GameObject* node;
+        Vec3 point;
+    };
+    // The length of the chain up to `node`, or 0 when it is not on the chain.
+    size_t Kept(const GameObject& node) const {
+        for (size_t i = chain_.size(); i-- > 0;) {
+            if (chain_[i].node == &node) return i + 1;
+        }
+        return 0;
+    }
+
     const Canvas& canvas_;
-    Vec3 atCanvas_;
-    std::unordered_map<const GameObject*, Vec3> points_;
+    std::vector<Point> chain_;  // the canvas and the last node's ancestors, down to it
+    std::vector<const GameObject*> below_;
 };
 
 // The live graphics of an active tree in draw order: depth first, a parent before its children.

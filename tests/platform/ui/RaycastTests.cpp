@@ -291,4 +291,34 @@ TEST_F(CanvasOrderTest, TheCanvasWithTheHigherSortingOrderIsAboveWhateverTheScen
     EXPECT_EQ(&drawn.back()->gameObject(), &Find("Main/Catch"));
 }
 
+// Graphics on several branches and levels under moved, scaled and turned nodes: a raycast
+// visits them top first, switching branches, and works each point out from its parent's.
+class RaycastBranchesTest : public testsupport::UiFixture {};
+
+TEST_F(RaycastBranchesTest, EachGraphicCatchesThePressAtItsCentreWhateverBranchCameBefore) {
+    LoadScene(CanvasScene(R"(
+        {"name": "Left", "rect": {"sizeDelta": [500, 800], "anchoredPosition": [-250, 0], "scale": [0.8, 0.8]},
+         "components": [{"type": "Image"}], "children": [
+            {"name": "Deep", "rect": {"sizeDelta": [300, 300], "anchoredPosition": [0, 200], "rotation": 30}, "children": [
+                {"name": "Icon", "rect": {"sizeDelta": [120, 120], "anchoredPosition": [60, 0]},
+                 "components": [{"type": "Image"}]}]},
+            {"name": "Badge", "rect": {"sizeDelta": [200, 100], "anchoredPosition": [0, -250]},
+             "components": [{"type": "Image"}]}]},
+        {"name": "Right", "rect": {"sizeDelta": [400, 400], "anchoredPosition": [250, 100], "rotation": -20,
+                                   "scale": [1.5, 1]}, "children": [
+            {"name": "Icon", "rect": {"sizeDelta": [150, 80], "anchoredPosition": [-50, 50]},
+             "components": [{"type": "Image"}]},
+            {"name": "Row", "rect": {"sizeDelta": [300, 60], "anchoredPosition": [0, -120]},
+             "components": [{"type": "Image"}], "children": [
+                {"name": "Dot", "rect": {"sizeDelta": [40, 40], "anchoredPosition": [100, 0]},
+                 "components": [{"type": "Image"}]}]}]})"));
+    Frames(1);
+    for (const char* path : {"Canvas/Left", "Canvas/Left/Deep/Icon", "Canvas/Left/Badge", "Canvas/Right/Icon",
+                             "Canvas/Right/Row", "Canvas/Right/Row/Dot"}) {
+        Graphic* hit = events().Raycast(ScreenCenter(path));
+        EXPECT_EQ(hit ? hit->gameObject().Path() : "nothing", path);
+    }
+    EXPECT_EQ(events().Raycast({1000, 1800}), nullptr);
+}
+
 }  // namespace
