@@ -42,6 +42,7 @@ Engine::Engine(EngineServices services) : services_(std::move(services)) {
 Engine::~Engine() {
     Shutdown();
     modules_.clear();
+    foundModules_.clear();
     if (currentEngine == this) currentEngine = nullptr;
 }
 

@@ -72,14 +72,26 @@ public:
     T& AddModule(std::unique_ptr<T> module) {
         T& ref = *module;
         modules_.push_back(std::move(module));
+        foundModules_.clear();
         return ref;
     }
+    // The first module that is a T. Asked many times a frame, so the answer per type is kept
+    // until a module is added.
     template <class T>
     T* Module() const {
-        for (auto& m : modules_) {
-            if (auto* typed = dynamic_cast<T*>(m.get())) return typed;
+        const size_t slot = ModuleSlot<T>();
+        if (slot >= foundModules_.size()) foundModules_.resize(slot + 1);
+        auto& found = foundModules_[slot];
+        if (!found) {
+            found = nullptr;
+            for (auto& m : modules_) {
+                if (auto* typed = dynamic_cast<T*>(m.get())) {
+                    found = typed;
+                    break;
+                }
+            }
         }
-        return nullptr;
+        return static_cast<T*>(*found);
     }
 
     // Objects.
@@ -146,6 +158,15 @@ public:
 
 private:
     friend class GameObject;
+    static size_t NextModuleSlot() {
+        static size_t next = 0;
+        return next++;
+    }
+    template <class T>
+    static size_t ModuleSlot() {
+        static const size_t slot = NextModuleSlot();
+        return slot;
+    }
     template <class F>
     void Guarded(Component& component, const char* call, F&& f);
     void CallCreate(Component& c);
@@ -165,6 +186,7 @@ private:
     EngineServices services_;
     ComponentRegistry registry_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
+    mutable std::vector<std::optional<void*>> foundModules_;  // by ModuleSlot: looked up, and what was found
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;     // every live component in creation order
     // The live components that override each per-frame call, in creation order.

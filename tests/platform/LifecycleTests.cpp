@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/FieldReader.h"
@@ -166,6 +168,97 @@ TEST_F(LifecycleTest, EachPassCallsTheComponentsThatOverrideItInCreationOrder) {
     journal.clear();
     Frames(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"A.update", "R.update", "B.update", "R.late", "A.end", "R.end"}));
+}
+
+// Changes made by a component's per-frame call reach the rest of the same pass: an entry disabled,
+// deactivated or destroyed before its turn is skipped, one enabled before its turn runs if it has
+// started, and one added waits for the next frame. The order stays the creation order throughout.
+TEST_F(LifecycleTest, ChangesDuringAPassReachTheEntriesNotYetCalled) {
+    struct Scene {
+        std::map<std::string, Recorder*> r;
+        GameObject* parentOfC = nullptr;
+        GameObject& Of(const std::string& id) { return r.at(id)->gameObject(); }
+    };
+    struct Case {
+        const char* what;
+        std::string actor;  // whose update makes the change
+        std::function<void(Scene&)> before, change;
+        std::vector<std::string> updates, lates, nextUpdates;
+    };
+    const std::vector<std::string> all = {"A", "B", "C", "D"};
+    const std::vector<std::string> withoutC = {"A", "B", "D"};
+    const std::vector<Case> cases = {
+        {"nothing changes", "A", {}, [](Scene&) {}, all, all, all},
+        {"C disabled", "A", {}, [](Scene& s) { s.r["C"]->SetEnabled(false); }, withoutC, withoutC, withoutC},
+        {"C disabled and enabled again", "A", {}, [](Scene& s) {
+             s.r["C"]->SetEnabled(false);
+             s.r["C"]->SetEnabled(true);
+         }, all, all, all},
+        {"C's object destroyed", "A", {}, [&](Scene& s) { engine().Destroy(s.Of("C")); }, withoutC, withoutC,
+         withoutC},
+        {"C destroyed", "A", {}, [&](Scene& s) { engine().Destroy(*s.r["C"]); }, withoutC, withoutC, withoutC},
+        {"C's parent deactivated", "A", {}, [](Scene& s) { s.parentOfC->SetActive(false); }, withoutC, withoutC,
+         withoutC},
+        {"C's parent deactivated and activated again", "A", {}, [](Scene& s) {
+             s.parentOfC->SetActive(false);
+             s.parentOfC->SetActive(true);
+         }, all, all, all},
+        {"C moved under an inactive object", "A", {}, [](Scene& s) {
+             s.Of("C").transform().SetParent(&s.Of("H").transform(), false);
+         }, withoutC, withoutC, withoutC},
+        {"D, disabled before the frame, enabled", "A", [](Scene& s) { s.r["D"]->SetEnabled(false); },
+         [](Scene& s) { s.r["D"]->SetEnabled(true); }, all, all, all},
+        {"H, never started, activated", "A", {}, [](Scene& s) { s.Of("H").SetActive(true); }, all, all,
+         {"A", "B", "C", "D", "H"}},
+        {"F, never started, enabled", "A", {}, [](Scene& s) { s.r["F"]->SetEnabled(true); }, all, all,
+         {"A", "B", "C", "D", "F"}},
+        {"a new component added", "B", {}, [&](Scene&) { Make("E"); }, all, all, {"A", "B", "C", "D", "E"}},
+        {"A, already called, destroyed", "C", {}, [&](Scene& s) { engine().Destroy(s.Of("A")); }, all,
+         {"B", "C", "D"}, {"B", "C", "D"}},
+        {"A, already called, disabled", "C", {}, [](Scene& s) { s.r["A"]->SetEnabled(false); }, all,
+         {"B", "C", "D"}, {"B", "C", "D"}},
+    };
+    for (const Case& test : cases) {
+        engine().Shutdown();
+        engine_.reset();
+        engine_ = std::make_unique<Engine>([&] {
+            EngineServices services;
+            services.resources = std::make_unique<Resources>(data_.path());
+            return services;
+        }());
+        Scene s;
+        s.r["A"] = &Make("A");
+        s.r["B"] = &Make("B");
+        s.parentOfC = &engine().CreateObject("P");
+        s.r["C"] = &Make("C", s.parentOfC);
+        s.r["D"] = &Make("D");
+        GameObject& hidden = engine().CreateObject("H");
+        hidden.SetActive(false);
+        s.r["H"] = &hidden.AddComponent<Recorder>("H");
+        s.r["F"] = &Make("F");
+        s.r["F"]->SetEnabled(false);
+        Frames(1);
+        if (test.before) test.before(s);
+        bool done = false;
+        s.r[test.actor]->onUpdate = [&](Recorder&) {
+            if (!std::exchange(done, true)) test.change(s);
+        };
+        const auto calls = [](const std::string& suffix) {
+            std::vector<std::string> ids;
+            for (const std::string& entry : journal) {
+                if (entry.ends_with(suffix)) ids.push_back(entry.substr(0, entry.size() - suffix.size()));
+            }
+            return ids;
+        };
+        journal.clear();
+        Frames(1);
+        EXPECT_EQ(calls(".update"), test.updates) << test.what;
+        EXPECT_EQ(calls(".late"), test.lates) << test.what;
+        EXPECT_EQ(calls(".end"), test.lates) << test.what;
+        journal.clear();
+        Frames(1);
+        EXPECT_EQ(calls(".update"), test.nextUpdates) << test.what;
+    }
 }
 
 // Activity follows every change of an ancestor's flag and every move to another parent.
