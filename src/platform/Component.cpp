@@ -15,6 +15,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     engine().SceneChanged();
+    engine().RefreshRunnable(*this);
     if (IsAlive()) engine().OnEnabledChanged(*this);
 }
 

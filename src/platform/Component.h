@@ -90,6 +90,7 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable delivered and OnDisable still due
     bool destroyed_ = false;
+    uint64_t serial_ = 0;  // creation order, the key of its entries in the engine's lists
     std::map<std::string, std::function<void(const std::any&)>, std::less<>> messageHandlers_;
 };
 

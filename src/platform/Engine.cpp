@@ -90,10 +90,11 @@ void Engine::CallDisable(Component& c) {
 
 void Engine::OnComponentAttached(Component& component) {
     SceneChanged();
-    components_.push_back(&component);
-    if (component.frameCalls_ & Component::UpdateCall) updaters_.push_back(&component);
-    if (component.frameCalls_ & Component::LateUpdateCall) lateUpdaters_.push_back(&component);
-    if (component.frameCalls_ & Component::EndOfFrameCall) endOfFrameCallers_.push_back(&component);
+    component.serial_ = nextSerial_++;
+    components_.Add(component, component.serial_);
+    if (component.frameCalls_ & Component::UpdateCall) updaters_.Add(component, component.serial_);
+    if (component.frameCalls_ & Component::LateUpdateCall) lateUpdaters_.Add(component, component.serial_);
+    if (component.frameCalls_ & Component::EndOfFrameCall) endOfFrameCallers_.Add(component, component.serial_);
     if (buildDepth_ > 0 || !component.gameObject().activeInHierarchy()) return;
     CallCreate(component);
     CallEnable(component);
@@ -125,6 +126,22 @@ void Engine::OnActivityChanged(GameObject& object, bool nowActive) {
             CallDisable(*c);
         }
     });
+}
+
+void Engine::RefreshRunnable(Component& c) {
+    // Never started: not callable, as its entries already say.
+    if (!c.started_ || c.destroyed_ || !c.frameCalls_) return;
+    const bool runnable = c.enabled_ && c.owner_->activeInHierarchy() && c.IsAlive();
+    if (c.frameCalls_ & Component::UpdateCall) updaters_.SetRunnable(c.serial_, runnable);
+    if (c.frameCalls_ & Component::LateUpdateCall) lateUpdaters_.SetRunnable(c.serial_, runnable);
+    if (c.frameCalls_ & Component::EndOfFrameCall) endOfFrameCallers_.SetRunnable(c.serial_, runnable);
+}
+
+void Engine::Forget(Component& c) {
+    components_.Remove(c.serial_);
+    if (c.frameCalls_ & Component::UpdateCall) updaters_.Remove(c.serial_);
+    if (c.frameCalls_ & Component::LateUpdateCall) lateUpdaters_.Remove(c.serial_);
+    if (c.frameCalls_ & Component::EndOfFrameCall) endOfFrameCallers_.Remove(c.serial_);
 }
 
 void Engine::OnEnabledChanged(Component& component) {
@@ -171,6 +188,7 @@ void Engine::MarkDestroyed(GameObject& object) {
     ForEachInTree(object, [this](GameObject& o) {
         for (auto& c : o.components()) {
             c->MarkDead();
+            RefreshRunnable(*c);
             routines_.StopOwner(c.get());
         }
         o.MarkDead();
@@ -187,6 +205,7 @@ void Engine::Destroy(GameObject& object) {
 void Engine::Destroy(Component& component) {
     if (!component.IsAlive()) return;
     component.MarkDead();
+    RefreshRunnable(component);
     SceneChanged();
     routines_.StopOwner(&component);
     pendingComponents_.push_back(&component);
@@ -224,6 +243,7 @@ void Engine::FinishComponent(Component& c) {
     if (c.destroyed_) return;
     c.destroyed_ = true;
     c.MarkDead();
+    Forget(c);
     CallDisable(c);
     if (c.created_) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
     delayedCalls_.Cancel(&c);
@@ -249,7 +269,8 @@ void Engine::FlushDestroyed() {
             doomed.push_back(object);
         }
     }
-    ForgetDestroyed();
+    std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
+    for (auto* list : {&components_, &updaters_, &lateUpdaters_, &endOfFrameCallers_}) list->Compact();
     for (Component* c : singles) {
         std::erase_if(c->owner_->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
@@ -268,18 +289,16 @@ void Engine::FlushDestroyed() {
 
 void Engine::DiscardBuilt(GameObject& object) {
     ForEachInTree(object, [&](GameObject& o) {
-        for (auto& c : o.components()) c->destroyed_ = true;
+        for (auto& c : o.components()) {
+            c->destroyed_ = true;
+            Forget(*c);
+        }
     });
-    ForgetDestroyed();
+    // May happen inside a pass: the lists keep their gaps until the frame's end.
+    std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
     auto& siblings = object.Siblings();
     std::erase_if(siblings, [&](const std::unique_ptr<GameObject>& p) { return p.get() == &object; });
     SceneChanged();
-}
-
-void Engine::ForgetDestroyed() {
-    const auto destroyed = [](Component* c) { return c->destroyed_; };
-    for (auto* list : {&pendingStart_, &components_, &updaters_, &lateUpdaters_, &endOfFrameCallers_})
-        std::erase_if(*list, destroyed);
 }
 
 void Engine::RunStarts() {
@@ -290,19 +309,15 @@ void Engine::RunStarts() {
             continue;  // started when it is enabled again
         }
         c->started_ = true;
+        RefreshRunnable(*c);
         Guarded(*c, "OnStart", [&] { c->OnStart(); });
     }
 }
 
-void Engine::RunUpdates(const std::vector<Component*>& callers, void (Component::*call)(), const char* name) {
-    // Components added during the pass wait for the next frame; the list may grow meanwhile.
-    const size_t count = callers.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = callers[i];
-        // Most skipped entries are on inactive objects: test that before the liveness record.
-        if (!c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy() || !c->IsAlive()) continue;
-        Guarded(*c, name, [&] { (c->*call)(); });
-    }
+void Engine::RunUpdates(const ComponentList& callers, void (Component::*call)(), const char* name) {
+    // Components added during the pass wait for the next frame; a change to one not called yet
+    // shows when the pass reaches it.
+    callers.ForEachRunnable([&](Component& c) { Guarded(c, name, [&] { (c.*call)(); }); });
 }
 
 void Engine::StepModules(FramePhase phase) {
@@ -338,11 +353,9 @@ void Engine::Step(double deltaTime) {
 }
 
 void Engine::SetPaused(bool paused) {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c->created_ && c->IsAlive()) Guarded(*c, "OnPause", [&] { c->OnPause(paused); });
-    }
+    components_.ForEach([&](Component& c) {
+        if (c.created_ && c.IsAlive()) Guarded(c, "OnPause", [&] { c.OnPause(paused); });
+    });
 }
 
 void Engine::LoadScene(std::string name) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/ComponentList.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/DelayedCalls.h"
 #include "platform/Device.h"
@@ -140,6 +141,9 @@ public:
     void OnComponentAttached(Component& component);
     void OnActivityChanged(GameObject& object, bool nowActive);
     void OnEnabledChanged(Component& component);
+    // Brings the component's entries in the per-frame lists up to date after its start, its
+    // enabled flag, its object's activity or its liveness changed.
+    void RefreshRunnable(Component& component);
     void ActivateTree(GameObject& root, bool createInactive);
     GameObject& AdoptRoot(std::unique_ptr<GameObject> object);
     // Frees a tree that failed to build, without any lifecycle call.
@@ -173,9 +177,9 @@ private:
     void CallEnable(Component& c);
     void CallDisable(Component& c);
     void RunStarts();
-    void RunUpdates(const std::vector<Component*>& callers, void (Component::*call)(), const char* name);
-    // Drops the components finished or discarded from the lists of live ones.
-    void ForgetDestroyed();
+    void RunUpdates(const ComponentList& callers, void (Component::*call)(), const char* name);
+    // Takes a component finished or discarded out of the lists of live ones.
+    void Forget(Component& c);
     void StepModules(FramePhase phase);
     void FlushDestroyed();
     void DestroyNow(GameObject& object);
@@ -188,11 +192,12 @@ private:
     std::vector<std::unique_ptr<EngineModule>> modules_;
     mutable std::vector<std::optional<void*>> foundModules_;  // by ModuleSlot: looked up, and what was found
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> components_;     // every live component in creation order
+    ComponentList components_;  // every live component in creation order
     // The live components that override each per-frame call, in creation order.
-    std::vector<Component*> updaters_;
-    std::vector<Component*> lateUpdaters_;
-    std::vector<Component*> endOfFrameCallers_;
+    ComponentList updaters_;
+    ComponentList lateUpdaters_;
+    ComponentList endOfFrameCallers_;
+    uint64_t nextSerial_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;

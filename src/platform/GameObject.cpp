@@ -28,6 +28,7 @@ void GameObject::RefreshActivity() {
     if (active == activeInHierarchy_) return;  // the descendants follow this one alone
     activeInHierarchy_ = active;
     engine_->SceneChanged();
+    for (auto& c : components_) engine_->RefreshRunnable(*c);
     for (auto& child : children_) child->RefreshActivity();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Component.h"
@@ -29,7 +30,7 @@ public:
 
     Transform& transform() const { return *transform_; }
     template <class T>
-    T* TransformAs() const { return dynamic_cast<T*>(transform_.get()); }
+    T* TransformAs() const { return ExactOrCast<T>(transform_.get()); }
     // Replaces the transform kind (scene loading makes interface nodes RectTransforms).
     void SetTransform(std::unique_ptr<Transform> transform);
 
@@ -57,7 +58,7 @@ public:
     T* GetComponent() const {
         for (auto& c : components_) {
             if (!c->IsAlive()) continue;
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            if (auto* typed = ExactOrCast<T>(c.get())) return typed;
         }
         return nullptr;
     }
@@ -66,7 +67,7 @@ public:
         std::vector<T*> found;
         for (auto& c : components_) {
             if (!c->IsAlive()) continue;
-            if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+            if (auto* typed = ExactOrCast<T>(c.get())) found.push_back(typed);
         }
         return found;
     }
@@ -98,6 +99,15 @@ public:
 private:
     friend class Engine;
     friend class Transform;
+    // dynamic_cast, answered at once when the object is exactly a T (most asks): the cast compares
+    // type names along the way.
+    template <class T, class Base>
+    static T* ExactOrCast(Base* object) {
+        if constexpr (std::is_base_of_v<Base, T>) {
+            if (&typeid(*object) == &typeid(T)) return static_cast<T*>(object);
+        }
+        return dynamic_cast<T*>(object);
+    }
     void Attach(std::unique_ptr<Component> component);
     void MoveTo(GameObject* newParent);
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
