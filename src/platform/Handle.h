@@ -39,6 +39,7 @@ public:
         if (object) {
             object_ = object;
             watch_ = static_cast<const Trackable*>(object)->Watch();
+            liveness_ = watch_.lock().get();
         }
     }
     Handle(T& object) : Handle(&object) {}
@@ -47,8 +48,9 @@ public:
     Handle(const Handle<U>& other) : Handle(other.Get()) {}
 
     T* Get() const {
-        auto live = watch_.lock();
-        return live && live->alive ? object_ : nullptr;
+        // The record lives while its count does; reading the count takes no atomic reference,
+        // which matters here: handles are read many times a frame (the engine is single-threaded).
+        return !watch_.expired() && liveness_->alive ? object_ : nullptr;
     }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
@@ -61,6 +63,7 @@ public:
 private:
     T* object_ = nullptr;
     std::weak_ptr<const Liveness> watch_;
+    const Liveness* liveness_ = nullptr;  // read only while watch_ has not expired
 };
 
 }  // namespace platform

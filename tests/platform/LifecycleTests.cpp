@@ -126,6 +126,11 @@ TEST_F(LifecycleTest, DestroyClearsHandlesAtOnceAndFreesAtTheEndOfTheFrame) {
     EXPECT_EQ(journal, (std::vector<std::string>{"P.update", "P.after-destroy", "P.disable", "P.destroy",
                                                  "C.disable", "C.destroy"}));
     EXPECT_TRUE(engine().Roots().empty());
+    // Freed now, liveness records and all: the handles and their copies still read as none.
+    const Handle<Recorder> copy = childHandle;
+    EXPECT_EQ(childHandle.Get(), nullptr);
+    EXPECT_EQ(copy.Get(), nullptr);
+    EXPECT_FALSE(parentHandle);
 }
 
 TEST_F(LifecycleTest, DestroyingFromInsideOnDestroyIsFinishedInTheSameFrame) {
