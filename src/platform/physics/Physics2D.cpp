@@ -103,7 +103,8 @@ std::vector<std::pair<size_t, size_t>> Physics2D::TouchingPairs(const std::vecto
 }
 
 void Physics2D::UpdateContacts() {
-    std::vector<Collider2D*> taking;
+    std::vector<Collider2D*>& taking = taking_;
+    taking.clear();
     for (Collider2D* c : colliders_) {
         if (c->Simulated()) taking.push_back(c);
     }

@@ -51,6 +51,8 @@ private:
 
     Engine& engine_;
     std::vector<Collider2D*> colliders_;  // creation order
+    // This frame's simulated colliders; kept so its room is not allocated again every frame.
+    std::vector<Collider2D*> taking_;
     std::map<PairKey, Contact> contacts_;
     uint64_t nextSerial_ = 1;
 };
