@@ -88,13 +88,18 @@ void Engine::CallDisable(Component& c) {
     Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
+template <class F>
+void Engine::ForEachFrameList(const Component& c, F&& f) {
+    if (c.frameCalls_ & Component::UpdateCall) f(updaters_);
+    if (c.frameCalls_ & Component::LateUpdateCall) f(lateUpdaters_);
+    if (c.frameCalls_ & Component::EndOfFrameCall) f(endOfFrameCallers_);
+}
+
 void Engine::OnComponentAttached(Component& component) {
     SceneChanged();
     component.serial_ = nextSerial_++;
     components_.Add(component, component.serial_);
-    if (component.frameCalls_ & Component::UpdateCall) updaters_.Add(component, component.serial_);
-    if (component.frameCalls_ & Component::LateUpdateCall) lateUpdaters_.Add(component, component.serial_);
-    if (component.frameCalls_ & Component::EndOfFrameCall) endOfFrameCallers_.Add(component, component.serial_);
+    ForEachFrameList(component, [&](ComponentList& list) { list.Add(component, component.serial_); });
     if (buildDepth_ > 0 || !component.gameObject().activeInHierarchy()) return;
     CallCreate(component);
     CallEnable(component);
@@ -132,17 +137,14 @@ void Engine::RefreshRunnable(Component& c) {
     // Never started: not callable, as its entries already say.
     if (!c.started_ || c.destroyed_ || !c.frameCalls_) return;
     const bool runnable = c.enabled_ && c.owner_->activeInHierarchy() && c.IsAlive();
-    if (c.frameCalls_ & Component::UpdateCall) updaters_.SetRunnable(c.serial_, runnable);
-    if (c.frameCalls_ & Component::LateUpdateCall) lateUpdaters_.SetRunnable(c.serial_, runnable);
-    if (c.frameCalls_ & Component::EndOfFrameCall) endOfFrameCallers_.SetRunnable(c.serial_, runnable);
+    ForEachFrameList(c, [&](ComponentList& list) { list.SetRunnable(c.serial_, runnable); });
 }
 
 void Engine::Forget(Component& c) {
     components_.Remove(c.serial_);
-    if (c.frameCalls_ & Component::UpdateCall) updaters_.Remove(c.serial_);
-    if (c.frameCalls_ & Component::LateUpdateCall) lateUpdaters_.Remove(c.serial_);
-    if (c.frameCalls_ & Component::EndOfFrameCall) endOfFrameCallers_.Remove(c.serial_);
+    ForEachFrameList(c, [&](ComponentList& list) { list.Remove(c.serial_); });
 }
+
 
 void Engine::OnEnabledChanged(Component& component) {
     if (buildDepth_ > 0 || !component.gameObject().activeInHierarchy()) return;

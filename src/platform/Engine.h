@@ -180,6 +180,9 @@ private:
     void RunUpdates(const ComponentList& callers, void (Component::*call)(), const char* name);
     // Takes a component finished or discarded out of the lists of live ones.
     void Forget(Component& c);
+    // Calls `f` on each per-frame list the component's type is in.
+    template <class F>
+    void ForEachFrameList(const Component& c, F&& f);
     void StepModules(FramePhase phase);
     void FlushDestroyed();
     void DestroyNow(GameObject& object);

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ExactCast.h"
 #include "platform/Handle.h"
 #include "platform/Transform.h"
 
@@ -99,15 +99,6 @@ public:
 private:
     friend class Engine;
     friend class Transform;
-    // dynamic_cast, answered at once when the object is exactly a T (most asks): the cast compares
-    // type names along the way.
-    template <class T, class Base>
-    static T* ExactOrCast(Base* object) {
-        if constexpr (std::is_base_of_v<Base, T>) {
-            if (&typeid(*object) == &typeid(T)) return static_cast<T*>(object);
-        }
-        return dynamic_cast<T*>(object);
-    }
     void Attach(std::unique_ptr<Component> component);
     void MoveTo(GameObject* newParent);
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;

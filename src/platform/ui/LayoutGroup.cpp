@@ -17,7 +17,7 @@ void LayoutGroup::SetLayout() {
     if (sameSettings && sameOwnSettings && Settled()) return;
     const uint64_t scene = engine().SceneVersion();
     CollectChildren();
-    const RectTransform* rect = RectTransform::Cast(gameObject().transform());
+    const RectTransform* rect = gameObject().TransformAs<RectTransform>();
     settled_ = false;
     if (!rect) return;
     size_ = rect->size();
@@ -28,7 +28,7 @@ void LayoutGroup::SetLayout() {
 bool LayoutGroup::Settled() const {
     // The scene comes first: while it holds, the children kept from the last pass still exist.
     if (!settled_ || engine().SceneVersion() != scene_) return false;
-    const RectTransform* rect = RectTransform::Cast(gameObject().transform());
+    const RectTransform* rect = gameObject().TransformAs<RectTransform>();
     if (!rect || rect->Changes() != ownChanges_) return false;
     for (const Placed& child : placed_) {
         if (child.rect->Changes() != child.changes || child.rect->localPosition.xy() != child.position) return false;
@@ -41,7 +41,7 @@ void LayoutGroup::CollectChildren() {
     placed_.clear();
     for (auto& child : gameObject().children()) {
         if (!child->IsAlive() || !child->activeSelf()) continue;
-        if (auto* rect = RectTransform::Cast(child->transform())) {
+        if (auto* rect = child->TransformAs<RectTransform>()) {
             children_.push_back(rect);
             placed_.push_back({rect, rect->Changes(), {}});
         }

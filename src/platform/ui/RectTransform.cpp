@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/ExactCast.h"
 #include "platform/FieldReader.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -13,7 +14,7 @@ Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
 RectTransform& RectTransform::Of(GameObject& object) {
-    if (auto* rect = Cast(object.transform())) return *rect;
+    if (auto* rect = object.TransformAs<RectTransform>()) return *rect;
     object.SetTransform(std::make_unique<RectTransform>(object));
     auto& rect = *object.TransformAs<RectTransform>();
     rect.Place();
@@ -22,8 +23,7 @@ RectTransform& RectTransform::Of(GameObject& object) {
 }
 
 RectTransform* RectTransform::parentRect() const {
-    Transform* p = parent();
-    return p ? Cast(*p) : nullptr;
+    return ExactOrCast<RectTransform>(parent());
 }
 
 void RectTransform::Resize(const RectTransform* parent) {
@@ -56,7 +56,7 @@ void RectTransform::Place() {
 
 void RectTransform::PlaceChildren() {
     for (size_t i = 0; i < childCount(); ++i) {
-        if (auto* child = Cast(*GetChild(i))) {
+        if (auto* child = ExactOrCast<RectTransform>(GetChild(i))) {
             child->Place();
             child->PlaceChildren();
         }

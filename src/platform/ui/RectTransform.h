@@ -2,7 +2,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <typeinfo>
 
 #include "platform/Transform.h"
 #include "platform/ui/Rect.h"
@@ -27,12 +26,6 @@ public:
 
     // The object's rect transform, made from its plain transform when it has none yet (nodes built by code).
     static RectTransform& Of(GameObject& object);
-    // The transform as a rect transform, or none. Per-frame passes use it: the exact type is
-    // checked first, far cheaper than the dynamic cast that stays for anything else.
-    static RectTransform* Cast(Transform& transform) {
-        if (typeid(transform) == typeid(RectTransform)) return static_cast<RectTransform*>(&transform);
-        return dynamic_cast<RectTransform*>(&transform);
-    }
 
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
