@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -34,10 +35,11 @@ void TopUpGuests(Vexel::TouristsManager& guests, size_t count) {
     while (guests.GetEnumerator().size() < count) guests.CreateGuest();
 }
 
-void SweepLandedCoins(Vexel::CoinThrower& thrower) {
+// Collects the landed coins, but for the groups starting with `keep`.
+void SweepLandedCoins(Vexel::CoinThrower& thrower, std::string_view keep = {}) {
     std::vector<std::string> groups;
     for (auto& coin : thrower.coins)
-        if (coin && coin->IsLanded()) groups.push_back(coin->group);
+        if (coin && coin->IsLanded() && (keep.empty() || !coin->group.starts_with(keep))) groups.push_back(coin->group);
     for (const std::string& group : groups) thrower.CollectCoinGroup(group);
 }
 
@@ -151,13 +153,19 @@ void BusyFrameWithHud(benchmark::State& state) {
 }
 BENCHMARK(BusyFrameWithHud)->ArgName("hud")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Argument: the coins left lying on the floor, each of a payer of its own.
+// Argument: the coins left lying on the floor, each of a payer of its own. The coins the salon's
+// own guests pay are collected between frames, so that "none" means none however long it runs.
 void FrameWithCoinsOnFloor(benchmark::State& state) {
     BusySalon salon;
     for (int64_t coin = 0; coin < state.range(0); ++coin)
         salon.thrower().ThrowCoin(10, "bench-" + std::to_string(coin), {float(coin % 40) * 0.2f, 0, 0}, coin % 2 == 0);
     for (int frame = 0; frame < 120; ++frame) salon.Step();  // every coin has landed
-    for (auto _ : state) salon.Step();
+    for (auto _ : state) {
+        state.PauseTiming();
+        SweepLandedCoins(salon.thrower(), "bench-");
+        state.ResumeTiming();
+        salon.Step();
+    }
     state.counters["coins"] = double(salon.thrower().coins.size());
 }
 BENCHMARK(FrameWithCoinsOnFloor)->ArgName("coins")->Arg(0)->Arg(1600)->Unit(benchmark::kMicrosecond);

@@ -81,7 +81,7 @@ TEST_F(WorldSceneDataTest, EveryWorldComponentReadsItsFields) {
     auto* circle = coin->GetComponent<CircleCollider2D>();
     EXPECT_EQ(circle->radius, 0.4f);
     EXPECT_EQ(circle->offset, (Vec2{0, 0.1f}));
-    EXPECT_TRUE(circle->isTrigger);
+    EXPECT_TRUE(circle->IsTrigger());
     EXPECT_TRUE(circle->CompareTag("coin"));
     auto* box = coin->GetComponent<BoxCollider2D>();
     EXPECT_EQ(box->size, (Vec2{1, 2}));

@@ -15,7 +15,9 @@ namespace platform {
 class Collider2D : public Component {
 public:
     Vec2 offset;
-    bool isTrigger = false;
+
+    bool IsTrigger() const { return isTrigger_; }
+    void SetTrigger(bool trigger);
 
     // The outline in world space.
     virtual Shape2D WorldShape() const = 0;
@@ -30,6 +32,7 @@ public:
 private:
     friend class Physics2D;
     uint64_t serial_ = 0;  // creation order, given by the physics module
+    bool isTrigger_ = false;
 };
 
 }  // namespace platform

@@ -17,10 +17,20 @@ Physics2D& Physics2D::Of(Engine& engine) {
 void Physics2D::Add(Collider2D& collider) {
     collider.serial_ = nextSerial_++;
     colliders_.push_back(&collider);
+    if (collider.IsTrigger()) triggers_.push_back(&collider);
+}
+
+void Physics2D::TriggerChanged(Collider2D& collider) {
+    std::erase(triggers_, &collider);
+    if (!collider.IsTrigger()) return;
+    const auto later = std::find_if(triggers_.begin(), triggers_.end(),
+                                    [&](const Collider2D* c) { return c->serial_ > collider.serial_; });
+    triggers_.insert(later, &collider);
 }
 
 void Physics2D::Remove(Collider2D& collider) {
     std::erase(colliders_, &collider);
+    std::erase(triggers_, &collider);
     std::vector<Contact> ended;
     for (auto it = contacts_.begin(); it != contacts_.end();) {
         if (it->second.a == &collider || it->second.b == &collider) {
@@ -70,7 +80,6 @@ void Physics2D::DeliverBoth(Kind kind, const Contact& contact) {
 
 std::vector<std::pair<size_t, size_t>> Physics2D::TouchingPairs(const std::vector<Collider2D*>& taking) {
     std::vector<std::pair<size_t, size_t>> pairs;
-    if (std::none_of(taking.begin(), taking.end(), [](Collider2D* c) { return c->isTrigger; })) return pairs;
     std::vector<Shape2D> shapes;
     shapes.reserve(taking.size());
     for (Collider2D* c : taking) shapes.push_back(c->WorldShape());
@@ -91,7 +100,7 @@ std::vector<std::pair<size_t, size_t>> Physics2D::TouchingPairs(const std::vecto
         std::erase_if(openTriggers, closed);
         std::erase_if(openOthers, closed);
         for (size_t open : openTriggers) meets(open, next);
-        if (taking[next]->isTrigger) {
+        if (taking[next]->IsTrigger()) {
             for (size_t open : openOthers) meets(open, next);
             openTriggers.push_back(next);
         } else {
@@ -102,11 +111,17 @@ std::vector<std::pair<size_t, size_t>> Physics2D::TouchingPairs(const std::vecto
     return pairs;
 }
 
+bool Physics2D::AnyTriggerSimulated() const {
+    return std::any_of(triggers_.begin(), triggers_.end(), [](const Collider2D* c) { return c->Simulated(); });
+}
+
 void Physics2D::UpdateContacts() {
     std::vector<Collider2D*>& taking = taking_;
     taking.clear();
-    for (Collider2D* c : colliders_) {
-        if (c->Simulated()) taking.push_back(c);
+    if (AnyTriggerSimulated()) {
+        for (Collider2D* c : colliders_) {
+            if (c->Simulated()) taking.push_back(c);
+        }
     }
     std::map<PairKey, Contact> current;
     std::vector<std::pair<Kind, Contact>> events;

@@ -32,9 +32,11 @@ public:
     void UpdateContacts();
     void Step(FramePhase phase, double deltaTime) override;
 
-    // Called by the colliders when they are created and destroyed.
+    // Called by the colliders when they are created and destroyed, and when a created one
+    // becomes a trigger or stops being one.
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider);
+    void TriggerChanged(Collider2D& collider);
 
 private:
     using PairKey = std::pair<uint64_t, uint64_t>;
@@ -48,9 +50,13 @@ private:
     // The pairs (by index, lower first, in ascending order) of colliders taking part whose
     // outlines touch, at least one of them a trigger and the two on different objects.
     static std::vector<std::pair<size_t, size_t>> TouchingPairs(const std::vector<Collider2D*>& taking);
+    bool AnyTriggerSimulated() const;
 
     Engine& engine_;
     std::vector<Collider2D*> colliders_;  // creation order
+    // The triggers among them, in creation order: with none taking part there are no contacts,
+    // and the others are not visited at all, however many coins lie on the floor.
+    std::vector<Collider2D*> triggers_;
     // This frame's simulated colliders; kept so its room is not allocated again every frame.
     std::vector<Collider2D*> taking_;
     std::map<PairKey, Contact> contacts_;

@@ -35,7 +35,7 @@ protected:
         auto& cashierObject = engine().CreateObject("cashier");
         cashierObject.tag = "staff";
         trigger = &cashierObject.AddComponent<BoxCollider2D>();
-        trigger->isTrigger = true;
+        trigger->SetTrigger(true);
         trigger->size = {2, 2};
         trigger->SetEnabled(false);
         cashierObject.AddComponent<ContactLog>(log);
@@ -117,13 +117,31 @@ TEST_F(TriggerContactTest, ACoinDestroyedAtTheEndOfTheFrameStillGivesItsExit) {
 }
 
 TEST_F(TriggerContactTest, CollidersWithoutATriggerOrOnOneObjectMakeNoContact) {
-    trigger->isTrigger = false;
+    trigger->SetTrigger(false);
     trigger->SetEnabled(true);
     auto& second = trigger->gameObject().AddComponent<CircleCollider2D>();
-    second.isTrigger = true;
+    second.SetTrigger(true);
     second.offset = {-3, 0};
     Frames(2);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(TriggerContactTest, TurningTheTriggerFlagWhileOverlappingEndsAndStartsTheContact) {
+    trigger->SetEnabled(true);
+    Frames(1);
+    Take();
+    trigger->SetTrigger(false);
+    Frames(1);
+    EXPECT_EQ(Take(), (Lines{"cashier exit coin", "coin exit staff"}));
+    Frames(1);
+    EXPECT_TRUE(log.empty());
+    // The coin itself becomes the trigger: the same two objects meet again.
+    coin->GetComponent<CircleCollider2D>()->SetTrigger(true);
+    Frames(1);
+    EXPECT_EQ(Take(), (Lines{"cashier enter coin", "coin enter staff"}));
+    trigger->SetTrigger(true);
+    Frames(1);
+    EXPECT_EQ(Take(), (Lines{"cashier stay coin", "coin stay staff"}));
 }
 
 TEST_F(TriggerContactTest, ContactsArriveInCreationOrder) {
@@ -162,7 +180,7 @@ TEST_F(TriggerCrowdTest, TriggersMeetExactlyTheCollidersTheyTouch) {
             circle.radius = 0.1f + next(1);
             collider = &circle;
         }
-        collider->isTrigger = i % 25 == 0;
+        collider->SetTrigger(i % 25 == 0);
         object.AddComponent<ContactLog>(log);
         colliders.push_back(collider);
     }
@@ -170,7 +188,7 @@ TEST_F(TriggerCrowdTest, TriggersMeetExactlyTheCollidersTheyTouch) {
     std::vector<std::string> expected;
     for (size_t i = 0; i < colliders.size(); ++i) {
         for (size_t j = i + 1; j < colliders.size(); ++j) {
-            if (!colliders[i]->isTrigger && !colliders[j]->isTrigger) continue;
+            if (!colliders[i]->IsTrigger() && !colliders[j]->IsTrigger()) continue;
             if (!colliders[i]->WorldShape().Overlaps(colliders[j]->WorldShape())) continue;
             const std::string a = colliders[i]->gameObject().name(), b = colliders[j]->gameObject().name();
             expected.push_back(a + " enter " + b);
