@@ -1,7 +1,7 @@
 // The living salon: one frame of the busiest save with 60 and with 1 000 guests about, one frame
 // with the whole HUD (its badges judged every frame) against one without it, one frame with
-// 1 600 coins left on the floor against none, and how many game seconds the headless runner
-// plays per second of wall time in that save with autoplay.
+// 1 600 coins left on the floor against none (with and without a trigger taking part), and how
+// many game seconds the headless runner plays per second of wall time in that save with autoplay.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,7 +17,10 @@
 #include "core/BeanManager.h"
 #include "core/DataManager.h"
 #include "game/GameSession.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Transform.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "salon/ChoosehairBubble.h"
 #include "salon/GameContext.h"
 #include "salon/TouristsManager.h"
@@ -153,22 +156,36 @@ void BusyFrameWithHud(benchmark::State& state) {
 }
 BENCHMARK(BusyFrameWithHud)->ArgName("hud")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Argument: the coins left lying on the floor, each of a payer of its own. The coins the salon's
-// own guests pay are collected between frames, so that "none" means none however long it runs.
+// Arguments: the coins left lying on the floor, each of a payer of its own; 1 for a trigger taking
+// part far from them (as a cashier's open pickup would be), so that the contacts' sweep runs over
+// every coin. The coins the salon's own guests pay (about one in a hundred frames) are collected
+// now and then, so that "none" means none however long it runs; not every frame, as walking all
+// the coins would leave the frame measured with a cold cache.
 void FrameWithCoinsOnFloor(benchmark::State& state) {
     BusySalon salon;
     for (int64_t coin = 0; coin < state.range(0); ++coin)
         salon.thrower().ThrowCoin(10, "bench-" + std::to_string(coin), {float(coin % 40) * 0.2f, 0, 0}, coin % 2 == 0);
     for (int frame = 0; frame < 120; ++frame) salon.Step();  // every coin has landed
+    if (state.range(1) == 1) {
+        platform::GameObject& pickup = salon.engine().CreateObject("BenchPickup");
+        pickup.transform().localPosition = {50, 50, 0};
+        pickup.AddComponent<platform::BoxCollider2D>().SetTrigger(true);
+    }
+    int64_t frame = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        SweepLandedCoins(salon.thrower(), "bench-");
-        state.ResumeTiming();
+        if (++frame % 200 == 0) {
+            state.PauseTiming();
+            SweepLandedCoins(salon.thrower(), "bench-");
+            state.ResumeTiming();
+        }
         salon.Step();
     }
     state.counters["coins"] = double(salon.thrower().coins.size());
 }
-BENCHMARK(FrameWithCoinsOnFloor)->ArgName("coins")->Arg(0)->Arg(1600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameWithCoinsOnFloor)
+    ->ArgNames({"coins", "trigger"})
+    ->ArgsProduct({{0, 1600}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 #ifdef SALON_HEADLESS_BINARY
 // Every coin collected writes the wallet through to storage, so the runner's pace depends on the

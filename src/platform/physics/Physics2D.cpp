@@ -78,37 +78,36 @@ void Physics2D::DeliverBoth(Kind kind, const Contact& contact) {
     Deliver(kind, *contact.b, *contact.a);
 }
 
-std::vector<std::pair<size_t, size_t>> Physics2D::TouchingPairs(const std::vector<Collider2D*>& taking) {
-    std::vector<std::pair<size_t, size_t>> pairs;
-    std::vector<Shape2D> shapes;
-    shapes.reserve(taking.size());
-    for (Collider2D* c : taking) shapes.push_back(c->WorldShape());
+const std::vector<std::pair<size_t, size_t>>& Physics2D::TouchingPairs() {
+    pairs_.clear();
+    shapes_.clear();
+    sweep_.clear();
+    openTriggers_.clear();
+    openOthers_.clear();
+    for (Collider2D* c : taking_) shapes_.push_back(c->WorldShape());
+    for (size_t i = 0; i < shapes_.size(); ++i) sweep_.emplace_back(shapes_[i].boundsMin().x, i);
+    std::sort(sweep_.begin(), sweep_.end());
     // Sweep along x: each outline meets those whose boxes are still open, and only a pair with
-    // a trigger is tested, so colliders without triggers cost nothing however many there are.
-    std::vector<size_t> order(taking.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(),
-              [&](size_t a, size_t b) { return shapes[a].boundsMin().x < shapes[b].boundsMin().x; });
-    std::vector<size_t> openTriggers, openOthers;
+    // a trigger is tested. The open plain colliders are only read when a trigger arrives, so
+    // they are pruned only then: coins piled in one stretch of floor stay linear.
     const auto meets = [&](size_t a, size_t b) {
-        if (&taking[a]->gameObject() == &taking[b]->gameObject() || !shapes[a].Overlaps(shapes[b])) return;
-        pairs.emplace_back(std::min(a, b), std::max(a, b));
+        if (&taking_[a]->gameObject() == &taking_[b]->gameObject() || !shapes_[a].Overlaps(shapes_[b])) return;
+        pairs_.emplace_back(std::min(a, b), std::max(a, b));
     };
-    for (size_t next : order) {
-        const float left = shapes[next].boundsMin().x;
-        const auto closed = [&](size_t open) { return shapes[open].boundsMax().x < left; };
-        std::erase_if(openTriggers, closed);
-        std::erase_if(openOthers, closed);
-        for (size_t open : openTriggers) meets(open, next);
-        if (taking[next]->IsTrigger()) {
-            for (size_t open : openOthers) meets(open, next);
-            openTriggers.push_back(next);
+    for (auto [left, next] : sweep_) {
+        const auto closed = [&](size_t open) { return shapes_[open].boundsMax().x < left; };
+        std::erase_if(openTriggers_, closed);
+        for (size_t open : openTriggers_) meets(open, next);
+        if (taking_[next]->IsTrigger()) {
+            std::erase_if(openOthers_, closed);
+            for (size_t open : openOthers_) meets(open, next);
+            openTriggers_.push_back(next);
         } else {
-            openOthers.push_back(next);
+            openOthers_.push_back(next);
         }
     }
-    std::sort(pairs.begin(), pairs.end());
-    return pairs;
+    std::sort(pairs_.begin(), pairs_.end());
+    return pairs_;
 }
 
 bool Physics2D::AnyTriggerSimulated() const {
@@ -116,18 +115,17 @@ bool Physics2D::AnyTriggerSimulated() const {
 }
 
 void Physics2D::UpdateContacts() {
-    std::vector<Collider2D*>& taking = taking_;
-    taking.clear();
+    taking_.clear();
     if (AnyTriggerSimulated()) {
         for (Collider2D* c : colliders_) {
-            if (c->Simulated()) taking.push_back(c);
+            if (c->Simulated()) taking_.push_back(c);
         }
     }
     std::map<PairKey, Contact> current;
     std::vector<std::pair<Kind, Contact>> events;
-    for (auto [i, j] : TouchingPairs(taking)) {
-        Collider2D* a = taking[i];
-        Collider2D* b = taking[j];
+    for (auto [i, j] : TouchingPairs()) {
+        Collider2D* a = taking_[i];
+        Collider2D* b = taking_[j];
         const PairKey key{a->serial_, b->serial_};
         current.emplace(key, Contact{a, b});
         events.emplace_back(contacts_.contains(key) ? Kind::Stay : Kind::Enter, Contact{a, b});

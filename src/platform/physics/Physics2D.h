@@ -6,6 +6,7 @@
 
 #include "platform/EngineModule.h"
 #include "platform/Math.h"
+#include "platform/physics/Shape2D.h"
 
 namespace platform {
 
@@ -47,9 +48,9 @@ private:
     enum class Kind { Enter, Stay, Exit };
     void Deliver(Kind kind, Collider2D& self, Collider2D& other);
     void DeliverBoth(Kind kind, const Contact& contact);
-    // The pairs (by index, lower first, in ascending order) of colliders taking part whose
-    // outlines touch, at least one of them a trigger and the two on different objects.
-    static std::vector<std::pair<size_t, size_t>> TouchingPairs(const std::vector<Collider2D*>& taking);
+    // The pairs (by index in taking_, lower first, in ascending order) of colliders taking part
+    // whose outlines touch, at least one of them a trigger and the two on different objects.
+    const std::vector<std::pair<size_t, size_t>>& TouchingPairs();
     bool AnyTriggerSimulated() const;
 
     Engine& engine_;
@@ -57,8 +58,13 @@ private:
     // The triggers among them, in creation order: with none taking part there are no contacts,
     // and the others are not visited at all, however many coins lie on the floor.
     std::vector<Collider2D*> triggers_;
-    // This frame's simulated colliders; kept so its room is not allocated again every frame.
+    // This frame's simulated colliders and the sweep's working lists; kept so that their room
+    // is not allocated again every frame.
     std::vector<Collider2D*> taking_;
+    std::vector<Shape2D> shapes_;                  // of taking_, by index
+    std::vector<std::pair<float, size_t>> sweep_;  // left edge and index, sorted
+    std::vector<size_t> openTriggers_, openOthers_;
+    std::vector<std::pair<size_t, size_t>> pairs_;
     std::map<PairKey, Contact> contacts_;
     uint64_t nextSerial_ = 1;
 };
