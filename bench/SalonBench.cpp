@@ -162,9 +162,11 @@ BENCHMARK(BusyFrameWithHud)->ArgName("hud")->Arg(0)->Arg(1)->Unit(benchmark::kMi
 // now and then, so that "none" means none however long it runs; not every frame, as walking all
 // the coins would leave the frame measured with a cold cache.
 void FrameWithCoinsOnFloor(benchmark::State& state) {
+    constexpr std::string_view BenchCoins = "bench-";  // the groups of the coins laid here
     BusySalon salon;
     for (int64_t coin = 0; coin < state.range(0); ++coin)
-        salon.thrower().ThrowCoin(10, "bench-" + std::to_string(coin), {float(coin % 40) * 0.2f, 0, 0}, coin % 2 == 0);
+        salon.thrower().ThrowCoin(10, std::string(BenchCoins) + std::to_string(coin), {float(coin % 40) * 0.2f, 0, 0},
+                                  coin % 2 == 0);
     for (int frame = 0; frame < 120; ++frame) salon.Step();  // every coin has landed
     if (state.range(1) == 1) {
         platform::GameObject& pickup = salon.engine().CreateObject("BenchPickup");
@@ -175,7 +177,7 @@ void FrameWithCoinsOnFloor(benchmark::State& state) {
     for (auto _ : state) {
         if (++frame % 200 == 0) {
             state.PauseTiming();
-            SweepLandedCoins(salon.thrower(), "bench-");
+            SweepLandedCoins(salon.thrower(), BenchCoins);
             state.ResumeTiming();
         }
         salon.Step();

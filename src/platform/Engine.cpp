@@ -145,7 +145,6 @@ void Engine::Forget(Component& c) {
     ForEachFrameList(c, [&](ComponentList& list) { list.Remove(c.serial_); });
 }
 
-
 void Engine::OnEnabledChanged(Component& component) {
     if (buildDepth_ > 0 || !component.gameObject().activeInHierarchy()) return;
     if (component.enabled()) {
